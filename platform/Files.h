@@ -1,0 +1,12 @@
+// Files and the console.
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+// 0: neither a regular file nor a directory (missing included), 1: a regular
+// file, 2: a directory. Symbolic links are followed.
+int32_t PathKind(const std::string& path);
+
+// Writes the text to standard output in UTF-8 with CR LF after it, flushed at once.
+void PrintLine(const std::string& text);

@@ -1,0 +1,47 @@
+// Pictures: decoding JPEG files and scaling them to cover a panel.
+//
+// A pixmap is 8-bit grey (1 component) or 24-bit RGB (3 components), rows top
+// to bottom with no padding. Decoding never ends, hangs or crashes the
+// program: every failure gives none.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "platform/Object.h"
+
+class Picture : public Object {
+ public:
+  Picture(int width, int height, int components);
+  int width;
+  int height;
+  int components;
+  std::vector<uint8_t> pixels;
+};
+
+using TPixmap = std::shared_ptr<Picture>;
+
+// Gives none when the file cannot be opened, is not a complete decodable JPEG,
+// is 0 pixels wide, has a component count other than 1 or 3, or would need
+// more than MaxPixmapBytes once decoded.
+TPixmap ReadJpegPixmap(const std::string& path);
+
+// A picture larger than this (decoded) is refused rather than allowed to
+// exhaust memory: 64 megapixels of RGB, far beyond any location picture.
+constexpr std::size_t MaxPixmapBytes = std::size_t{192} << 20;
+
+// Cover scaling: the factor is the larger of the two panel-to-picture ratios,
+// so the scaled picture covers the panel; its sizes drop their fractions.
+struct CoverFit {
+  int scaledWidth;
+  int scaledHeight;
+  int cropLeft;  // columns of the scaled picture cut off at the left
+  int cropTop;   // rows cut off at the top
+};
+CoverFit FitCover(int pictureWidth, int pictureHeight, int panelWidth, int panelHeight);
+
+// The panel-sized part of the picture, scaled as FitCover says and centred,
+// resampled smoothly (a tent filter widened when shrinking). Keeps the
+// picture's component count. Gives none for an empty picture or panel.
+TPixmap ScaleToCover(const Picture& picture, int panelWidth, int panelHeight);

@@ -1,0 +1,7 @@
+// The process entry.
+#pragma once
+
+// Ignores the broken-pipe signal, makes the running executable's own directory
+// the working directory (symbolic links to the executable resolved), then
+// calls entry. Gives the status for main to return should entry ever return.
+int RunProgram(void (*entry)());

@@ -1,0 +1,16 @@
+// Handing a web address or a document to the desktop's opener.
+#pragma once
+
+#include <string>
+
+// Web and file addresses go on unchanged. Any other text is a document path:
+// an anchor from the first '#' is set aside, the path is made absolute against
+// the working directory and becomes "file:" + path when it names an existing
+// file or directory, else "http:" + the unchanged text; the anchor goes back
+// on the end.
+std::string DocumentAddress(const std::string& text);
+
+// Starts the desktop's opener (xdg-open, found on PATH) on DocumentAddress(text)
+// as its one argument, never through a shell. Does not wait for it, leaves no
+// zombie, and reports nothing when there is no opener.
+void OpenDocumentURL(const std::string& text);

@@ -1,0 +1,64 @@
+#include "tests/TestFiles.h"
+
+#include <unistd.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <stdexcept>
+#include <vector>
+// jpeglib.h needs size_t and FILE declared before it.
+#include <jpeglib.h>
+
+std::string ScratchDirectory() {
+  static std::string directory = [] {
+    std::string pattern = (std::filesystem::temp_directory_path() / "orvak-test-XXXXXX").string();
+    if (!mkdtemp(pattern.data())) throw std::runtime_error("no scratch directory");
+    static std::string removeAtExit = pattern;
+    std::atexit([] { std::filesystem::remove_all(removeAtExit); });
+    return pattern;
+  }();
+  return directory;
+}
+
+void WriteJpeg(const std::string& path, int width, int height, int components, bool progressive) {
+  std::FILE* file = std::fopen(path.c_str(), "wb");
+  if (!file) throw std::runtime_error("cannot write " + path);
+  jpeg_compress_struct info{};
+  jpeg_error_mgr errors{};
+  info.err = jpeg_std_error(&errors);
+  jpeg_create_compress(&info);
+  jpeg_stdio_dest(&info, file);
+  info.image_width = width;
+  info.image_height = height;
+  info.input_components = components;
+  info.in_color_space = components == 1 ? JCS_GRAYSCALE : components == 3 ? JCS_RGB : JCS_CMYK;
+  jpeg_set_defaults(&info);
+  jpeg_set_quality(&info, 90, TRUE);
+  if (progressive) jpeg_simple_progression(&info);
+  jpeg_start_compress(&info, TRUE);
+  std::vector<JSAMPLE> row(static_cast<std::size_t>(width) * components);
+  while (info.next_scanline < info.image_height) {
+    for (int x = 0; x < width; ++x)
+      for (int c = 0; c < components; ++c)
+        row[x * components + c] = static_cast<JSAMPLE>((x * 255 / std::max(1, width - 1) + c * 60 + info.next_scanline) & 0xff);
+    JSAMPROW rows[] = {row.data()};
+    jpeg_write_scanlines(&info, rows, 1);
+  }
+  jpeg_finish_compress(&info);
+  jpeg_destroy_compress(&info);
+  std::fclose(file);
+}
+
+void WriteFile(const std::string& path, const std::string& bytes) {
+  std::ofstream(path, std::ios::binary) << bytes;
+}
+
+std::string ReadFile(const std::string& path) {
+  std::ifstream in(path, std::ios::binary);
+  std::stringstream contents;
+  contents << in.rdbuf();
+  return contents.str();
+}

@@ -1,0 +1,128 @@
+// Decoding location pictures and scaling them to cover the panel.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include "platform/Pixmap.h"
+#include "tests/TestFiles.h"
+
+namespace {
+
+std::string Fixture(const std::string& name) { return ScratchDirectory() + "/" + name; }
+
+// A valid picture with the height and width in its frame header replaced.
+std::string WithClaimedSize(const std::string& jpeg, int width, int height) {
+  std::string patched = jpeg;
+  for (std::size_t i = 0; i + 9 < patched.size(); ++i) {
+    const auto marker = static_cast<unsigned char>(patched[i + 1]);
+    if (static_cast<unsigned char>(patched[i]) == 0xFF && (marker == 0xC0 || marker == 0xC2)) {
+      patched[i + 5] = static_cast<char>(height >> 8);
+      patched[i + 6] = static_cast<char>(height & 0xFF);
+      patched[i + 7] = static_cast<char>(width >> 8);
+      patched[i + 8] = static_cast<char>(width & 0xFF);
+      break;
+    }
+  }
+  return patched;
+}
+
+}  // namespace
+
+TEST(ReadJpegPixmap, DecodesGreyAndRgbAndRefusesEverythingElse) {
+  WriteJpeg(Fixture("grey.jpg"), 40, 30, 1);
+  WriteJpeg(Fixture("rgb.jpg"), 40, 30, 3);
+  WriteJpeg(Fixture("progressive.jpg"), 40, 30, 3, true);
+  WriteJpeg(Fixture("cmyk.jpg"), 40, 30, 4);
+  const std::string whole = ReadFile(Fixture("rgb.jpg"));
+  WriteFile(Fixture("truncated.jpg"), whole.substr(0, whole.size() / 2));
+  WriteFile(Fixture("header-only.jpg"), whole.substr(0, 200));
+  WriteFile(Fixture("text.jpg"), "not a picture at all");
+  WriteFile(Fixture("empty.jpg"), "");
+  WriteFile(Fixture("zero-width.jpg"), WithClaimedSize(whole, 0, 30));
+  WriteFile(Fixture("huge.jpg"), WithClaimedSize(whole, 65500, 65500));
+  std::filesystem::create_directory(Fixture("folder.jpg"));
+
+  const struct {
+    std::string name;
+    int components;  // 0: none
+  } cases[] = {
+      {"grey.jpg", 1},      {"rgb.jpg", 3},         {"progressive.jpg", 3}, {"cmyk.jpg", 0},
+      {"truncated.jpg", 0}, {"header-only.jpg", 0}, {"text.jpg", 0},        {"empty.jpg", 0},
+      {"zero-width.jpg", 0}, {"huge.jpg", 0},       {"folder.jpg", 0},      {"missing.jpg", 0},
+  };
+  for (const auto& c : cases) {
+    TPixmap picture = ReadJpegPixmap(Fixture(c.name));
+    if (c.components == 0) {
+      EXPECT_FALSE(picture) << c.name;
+      continue;
+    }
+    ASSERT_TRUE(picture) << c.name;
+    EXPECT_EQ(picture->width, 40) << c.name;
+    EXPECT_EQ(picture->height, 30) << c.name;
+    EXPECT_EQ(picture->components, c.components) << c.name;
+    EXPECT_EQ(picture->pixels.size(), 40u * 30u * c.components) << c.name;
+  }
+}
+
+TEST(FitCover, ScalesByTheLargerRatioAndCentres) {
+  const struct {
+    int width, height;
+    CoverFit fit;
+  } cases[] = {
+      {512, 512, {384, 384, 0, 60}},   // 60 rows cut at the top and 60 at the bottom
+      {768, 528, {384, 264, 0, 0}},    // exactly twice the panel
+      {192, 132, {384, 264, 0, 0}},    // doubled
+      {1000, 100, {2640, 264, 1128, 0}},
+      {100, 1000, {384, 3840, 0, 1788}},
+      {400, 270, {391, 264, 3, 0}},    // 391.1 columns: the fraction is dropped
+  };
+  for (const auto& c : cases) {
+    const CoverFit fit = FitCover(c.width, c.height, 384, 264);
+    EXPECT_EQ(fit.scaledWidth, c.fit.scaledWidth) << c.width << "x" << c.height;
+    EXPECT_EQ(fit.scaledHeight, c.fit.scaledHeight) << c.width << "x" << c.height;
+    EXPECT_EQ(fit.cropLeft, c.fit.cropLeft) << c.width << "x" << c.height;
+    EXPECT_EQ(fit.cropTop, c.fit.cropTop) << c.width << "x" << c.height;
+  }
+}
+
+TEST(ScaleToCover, ShowsTheCentreOfThePictureAtPanelSize) {
+  // Top quarter red, middle half green, bottom quarter blue: a 512 x 512
+  // picture loses 60 of its 384 scaled rows at each edge, so the panel's top
+  // and bottom rows still fall in the red and blue bands.
+  Picture picture(512, 512, 3);
+  for (int y = 0; y < 512; ++y)
+    for (int x = 0; x < 512; ++x) {
+      uint8_t* p = &picture.pixels[(y * 512 + x) * 3];
+      p[0] = y < 128 ? 255 : 0;
+      p[1] = y >= 128 && y < 384 ? 255 : 0;
+      p[2] = y >= 384 ? 255 : 0;
+    }
+  TPixmap shown = ScaleToCover(picture, 384, 264);
+  ASSERT_TRUE(shown);
+  EXPECT_EQ(shown->width, 384);
+  EXPECT_EQ(shown->height, 264);
+  auto pixel = [&](int x, int y) { return &shown->pixels[(y * 384 + x) * 3]; };
+  EXPECT_EQ(pixel(10, 0)[0], 255);    // row 60 of the scaled picture: red band (rows 0-95)
+  EXPECT_EQ(pixel(10, 131)[1], 255);  // the middle
+  EXPECT_EQ(pixel(10, 263)[2], 255);  // row 323: blue band (rows 288-383)
+}
+
+TEST(ScaleToCover, ResamplesSmoothlyAndKeepsGreyGrey) {
+  // A one-pixel checkerboard halved: nearest-neighbour sampling would give
+  // pure black or white, smooth scaling the grey between.
+  Picture board(768, 528, 1);
+  for (int y = 0; y < 528; ++y)
+    for (int x = 0; x < 768; ++x) board.pixels[y * 768 + x] = (x + y) % 2 ? 255 : 0;
+  TPixmap shown = ScaleToCover(board, 384, 264);
+  ASSERT_TRUE(shown);
+  EXPECT_EQ(shown->components, 1);
+  for (int i : {0, 1000, 384 * 132 + 200, 384 * 264 - 1}) {
+    EXPECT_GT(shown->pixels[i], 100) << i;
+    EXPECT_LT(shown->pixels[i], 155) << i;
+  }
+}
+
+TEST(ScaleToCover, GivesNoneForAnEmptyPictureOrPanel) {
+  EXPECT_FALSE(ScaleToCover(Picture(0, 0, 3), 384, 264));
+  EXPECT_FALSE(ScaleToCover(Picture(10, 10, 3), 0, 264));
+}

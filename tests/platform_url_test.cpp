@@ -1,0 +1,105 @@
+// Handing addresses and documents to the desktop's opener.
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <cstdlib>
+#include <filesystem>
+#include <thread>
+
+#include "platform/Url.h"
+#include "tests/TestFiles.h"
+
+namespace {
+
+// Runs each test from a scratch directory that holds a document and a folder.
+class DocumentAddressTest : public testing::Test {
+ protected:
+  void SetUp() override {
+    dir = ScratchDirectory();
+    std::filesystem::current_path(dir);
+    WriteFile(dir + "/Manual.pdf", "%PDF");
+    std::filesystem::create_directory(dir + "/folder");
+  }
+  std::string dir;
+};
+
+// A stand-in opener on PATH that records its arguments, one file per call.
+class OpenerTest : public testing::Test {
+ protected:
+  void SetUp() override {
+    dir = ScratchDirectory();
+    std::filesystem::create_directory(dir + "/bin");
+    std::filesystem::current_path(dir);
+    const std::string opener = dir + "/bin/xdg-open";
+    WriteFile(opener,
+              "#!/bin/sh\n"
+              "printf '%s' \"$#\" > \"" + dir + "/count.tmp\"\n"
+              "printf '%s' \"$1\" > \"" + dir + "/argument.tmp\"\n"
+              "mv \"" + dir + "/count.tmp\" \"" + dir + "/count\"\n"
+              "mv \"" + dir + "/argument.tmp\" \"" + dir + "/argument\"\n"
+              "sleep ${OPENER_SLEEP:-0}\n");
+    std::filesystem::permissions(opener, std::filesystem::perms::owner_all);
+    setenv("PATH", (dir + "/bin:/usr/bin:/bin").c_str(), 1);
+  }
+
+  // What the opener was handed, once it has run.
+  std::string Argument() const {
+    for (int i = 0; i < 500 && !std::filesystem::exists(dir + "/argument"); ++i)
+      std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    return ReadFile(dir + "/argument");
+  }
+  std::string dir;
+};
+
+}  // namespace
+
+TEST_F(DocumentAddressTest, KeepsAddressesAndResolvesDocumentPaths) {
+  const struct {
+    std::string text;
+    std::string address;
+  } cases[] = {
+      {"https://orvak.example.com/", "https://orvak.example.com/"},
+      {"HTTP://Example.com/A", "HTTP://Example.com/A"},
+      {"File:/etc/hosts", "File:/etc/hosts"},
+      {"Manual.pdf", "file:" + dir + "/Manual.pdf"},
+      {"Manual.pdf#page=2", "file:" + dir + "/Manual.pdf#page=2"},
+      {"folder", "file:" + dir + "/folder"},
+      {dir + "/Manual.pdf", "file:" + dir + "/Manual.pdf"},
+      {"Missing.pdf", "http:Missing.pdf"},
+      {"Missing.pdf#top", "http:Missing.pdf#top"},
+      {"#only", "file:" + dir + "/#only"},
+      {"ftp://elsewhere", "http:ftp://elsewhere"},
+  };
+  for (const auto& c : cases) EXPECT_EQ(DocumentAddress(c.text), c.address) << c.text;
+}
+
+TEST_F(OpenerTest, HandsTheAddressOnAsOneArgumentUntouchedByAnyShell) {
+  const std::string hostile = "a b 'quoted' \"double\" ; $(touch " + dir + "/pwned) `touch " + dir + "/pwned` & |";
+  OpenDocumentURL(hostile);
+  EXPECT_EQ(Argument(), "http:" + hostile);
+  EXPECT_EQ(ReadFile(dir + "/count"), "1");
+  EXPECT_FALSE(std::filesystem::exists(dir + "/pwned"));
+}
+
+TEST_F(OpenerTest, NeitherWaitsForTheOpenerNorLeavesAChildBehind) {
+  setenv("OPENER_SLEEP", "30", 1);
+  const auto start = std::chrono::steady_clock::now();
+  OpenDocumentURL("https://orvak.example.com/");
+  EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(10));
+  EXPECT_EQ(Argument(), "https://orvak.example.com/");
+  // The opener is still asleep, yet it is not ours to reap.
+  EXPECT_EQ(waitpid(-1, nullptr, WNOHANG), -1);
+  EXPECT_EQ(errno, ECHILD);
+}
+
+TEST_F(OpenerTest, SaysNothingWhenTheDesktopHasNoOpener) {
+  setenv("PATH", (dir + "/nowhere").c_str(), 1);
+  testing::internal::CaptureStdout();
+  testing::internal::CaptureStderr();
+  OpenDocumentURL("Missing.pdf");
+  std::this_thread::sleep_for(std::chrono::milliseconds(100));
+  EXPECT_EQ(testing::internal::GetCapturedStdout(), "");
+  EXPECT_EQ(testing::internal::GetCapturedStderr(), "");
+}
