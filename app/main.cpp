@@ -1,0 +1,4 @@
+#include "app/ProgramEntry.h"
+#include "platform/Runtime.h"
+
+int main() { return RunProgram(ProgramEntry); }
