@@ -1,0 +1,211 @@
+// Button presses through the whole event path, and the story played through.
+#include <algorithm>
+#include <chrono>
+#include <cstdlib>
+#include <filesystem>
+#include <thread>
+
+#include "app/Globals.h"
+#include "app/MainAPP.h"
+#include "app/Settings.h"
+#include "platform/Events.h"
+#include "tests/GameFixture.h"
+#include "tests/TestFiles.h"
+#include "ui/TWindowMgr.h"
+#include "world/StoryText.h"
+#include "world/t_RoomMgr.h"
+
+namespace {
+
+using namespace StoryText;
+using Captions_ = std::vector<std::string>;
+
+const std::string Prompt = "WHAT DO YOU WANT TO DO? ";
+const std::string WisemanSentence = "A wiseman is in a chair. The wiseman is alerted to your presence.";
+const std::string BookSentence = "There is a red book on the table. ";
+
+std::string S(std::string_view text) { return std::string(text); }
+
+const Captions_ EntrywayButtons = {"Go into the Great Room", "Exit the house", "Examine the patterns"};
+const Captions_ GreatRoomButtons = {"Go to the Entryway", "Enter the library", "Proceed to the kitchen",
+                                    "Examine the wiseman", "Ask wiseman"};
+const Captions_ FrontYardButtons = {"Enter the Wiseman's house", "Follow the pathway to the west"};
+
+struct Step {
+  std::string press;
+  std::string told;     // exactly what the press appends to the story pane
+  std::string picture;  // "" where the panel keeps what it showed
+  Captions_ column;
+  uint16_t room;
+};
+
+std::vector<Step> ShortestWay() {
+  return {
+      {"Enter the Wiseman's house",
+       "\n\nYou decide to proceed north. " + S(kWelcomeText) + S(kEntrywayDesc) + "\n" + Prompt, "entryway.jpg",
+       EntrywayButtons, 7},
+      {"Go into the Great Room",
+       "\n\nYou decide to proceed north. " + S(kGreatRoomDesc) + WisemanSentence + "\n\n" + Prompt, "greatroom.jpg",
+       GreatRoomButtons, 6},
+      {"Enter the library", "\n\nYou decide to go west. " + S(kLibraryDesc) + BookSentence + "\n\n" + Prompt,
+       "library.jpg",
+       {"Inspect the bed chamber", "Go back into the Great Room", "Examine the red book", "Take the red book",
+        "Examine the square table", "Examine the chairs"},
+       4},
+      {"Take the red book", "\nYou took the red book.\n", "",
+       {"Inspect the bed chamber", "Go back into the Great Room", "Examine the red book", "Examine the square table",
+        "Examine the chairs"},
+       4},
+      {"Go back into the Great Room",
+       "\n\nYou decide to go eastward. " + S(kGreatRoomDesc) + WisemanSentence + "\n\n" + Prompt, "greatroom.jpg",
+       GreatRoomButtons, 6},
+      {"Go to the Entryway", "\n\nYou decide to go south. " + S(kEntrywayDesc) + "\n" + Prompt, "entryway.jpg",
+       EntrywayButtons, 7},
+      {"Exit the house", "\n\nYou decide to go south. " + S(kFrontYardDesc) + "\n" + Prompt, "frontyard.jpg",
+       FrontYardButtons, 8},
+      {"Follow the pathway to the west", "\n\nYou decide to go west. " + S(kCliffPathDesc) + "\n" + Prompt,
+       "thornwall-bluff-2.jpg", {"Follow the path northward", "Use Red Book"}, 9},
+      {"Use Red Book", S(kRedBookPassage), "", {"Follow the path northward", "Use Red Book", "Go Up"}, 9},
+      {"Go Up",
+       "\n\nYou decide to proceed upwards. " + S(kClimbText) + S(kMountainTopDesc) + "\n" + ClosingMessage(),
+       "castle.jpg", {}, 10},
+  };
+}
+
+std::string ImagePath(const std::string& file) { return "data/media/img/" + file; }
+
+}  // namespace
+
+class DispatchTest : public GameTest {
+ protected:
+  void PlayTo(const std::string& lastPress) {
+    for (const Step& step : ShortestWay()) {
+      Press(step.press);
+      if (step.press == lastPress) return;
+    }
+  }
+  void Expect(const std::string& told, std::size_t mark, const Captions_& column) {
+    EXPECT_EQ(StorySince(mark), told);
+    EXPECT_EQ(Captions(), column);
+  }
+};
+
+// A stand-in desktop opener on PATH that records what it is handed.
+class OpenerTest : public DispatchTest {
+ protected:
+  void SetUp() override {
+    DispatchTest::SetUp();
+    bin = ScratchDirectory() + "/bin";
+    std::filesystem::create_directory(bin);
+    WriteFile(bin + "/xdg-open", "#!/bin/sh\nprintf '%s\\n' \"$1\" >> \"" + bin + "/handed\"\n");
+    std::filesystem::permissions(bin + "/xdg-open", std::filesystem::perms::owner_all);
+    setenv("PATH", (bin + ":/usr/bin:/bin").c_str(), 1);
+  }
+  // Waits until the opener has been handed this many addresses.
+  std::string Handed(std::size_t count) {
+    for (int i = 0; i < 500; ++i) {
+      const std::string handed = ReadFile(bin + "/handed");
+      if (static_cast<std::size_t>(std::count(handed.begin(), handed.end(), '\n')) >= count) return handed;
+      std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    }
+    return ReadFile(bin + "/handed");
+  }
+  std::string bin;
+};
+
+TEST_F(DispatchTest, TheShortestWayThroughTheStoryTellsShowsAndRebuildsAtEveryPress) {
+  std::string shown = "frontyard.jpg";
+  for (const Step& step : ShortestWay()) {
+    SCOPED_TRACE(step.press);
+    const std::size_t mark = Mark();
+    Press(step.press);
+    Expect(step.told, mark, step.column);
+    if (!step.picture.empty()) shown = step.picture;
+    EXPECT_TRUE(PanelShows(ImagePath(shown)));
+    EXPECT_EQ(gMainApp->currentRm, step.room);
+    EXPECT_EQ(gWindowMgr->ChoiceBtnNum, step.column.size());
+    EXPECT_TRUE(TextAreaEndInView(gWindowMgr->storyText));
+  }
+  EXPECT_TRUE(Story().ends_with("\n\nGame Over\n"));
+  EXPECT_EQ(QueuedEventCount(), 0u);
+}
+
+TEST_F(DispatchTest, ATakeRemovesOnlyItsButtonLeavesItsRowEmptyAndTheBookCanStillBeExamined) {
+  PlayTo("Take the red book");
+  const auto column = Column();
+  std::vector<int> rows;
+  for (const auto& button : column) rows.push_back(RowOf(button));
+  EXPECT_EQ(rows, (std::vector<int>{0, 1, 2, 4, 5}));
+  const std::size_t mark = Mark();
+  Press("Examine the red book");
+  Expect("\n\nYou decide to examine the red book.\n\n" + S(kRedBookDesc) + "\n\n" + Prompt, mark, ShortestWay()[3].column);
+}
+
+TEST_F(DispatchTest, ExaminingTellsTheDescriptionAndThePrompt) {
+  Press("Enter the Wiseman's house");
+  const std::size_t mark = Mark();
+  Press("Examine the patterns");
+  Expect("\n\nYou decide to examine the patterns.\n\n" + S(kPatternsDesc) + "\n\n" + Prompt, mark, EntrywayButtons);
+}
+
+TEST_F(DispatchTest, AskingTheWisemanTellsHisAnswerEveryTime) {
+  PlayTo("Go into the Great Room");
+  const std::string asked = "\n\nYou decided to talk with the wiseman." + S(kWisemanAnswer) + Prompt;
+  const std::size_t mark = Mark();
+  Press("Ask wiseman");
+  Press("Ask wiseman");
+  Expect(asked + asked, mark, GreatRoomButtons);
+}
+
+TEST_F(DispatchTest, UsingTheBookAgainTellsNothingAndAddsGoUpUntilTheColumnIsFull) {
+  PlayTo("Use Red Book");
+  const std::size_t mark = Mark();
+  Captions_ expected = {"Follow the path northward", "Use Red Book", "Go Up"};
+  for (int press = 2; press <= 7; ++press) {
+    Press("Use Red Book");
+    if (expected.size() < 7) expected.push_back("Go Up");
+    Expect("", mark, expected);
+  }
+  EXPECT_EQ(gWindowMgr->ChoiceBtnNum, 7);
+  EXPECT_EQ(RowOf(Column().back()), 6);
+  PressRow(6);  // any Go Up leads up
+  EXPECT_EQ(gMainApp->currentRm, 10);
+  EXPECT_TRUE(Captions().empty());
+}
+
+TEST_F(DispatchTest, ComingBackToTheCliffPathAfterTheUseOffersTheBookButNoGoUp) {
+  PlayTo("Use Red Book");
+  Press("Follow the path northward");
+  EXPECT_EQ(Captions(), FrontYardButtons);
+  Press("Follow the pathway to the west");
+  EXPECT_EQ(Captions(), (Captions_{"Follow the path northward", "Use Red Book"}));
+  const std::size_t mark = Mark();
+  Press("Use Red Book");
+  Expect("", mark, {"Follow the path northward", "Use Red Book", "Go Up"});
+  Press("Go Up");
+  EXPECT_EQ(gMainApp->currentRm, 10);
+  EXPECT_TRUE(Story().ends_with(ClosingMessage()));
+}
+
+TEST_F(OpenerTest, FixedButtonsHandTheirTargetsToTheOpenerAndTouchNothingElse) {
+  PlayTo("Enter the library");
+  const std::string story = Story();
+  const Captions_ column = Captions();
+  PressGadget(gWindowMgr->VisitURLBtn);
+  PressGadget(gWindowMgr->InstructionBtn);
+  const std::string document = std::filesystem::current_path().string() + "/OrvakBluffs_Readme.pdf";
+  EXPECT_EQ(Handed(2), S(WebsiteAddress) + "\n" + "file:" + document + "\n");
+  EXPECT_EQ(Story(), story);
+  EXPECT_EQ(Captions(), column);
+  EXPECT_EQ(gMainApp->currentRm, 4);
+}
+
+TEST_F(OpenerTest, AtTheTopOnlyTheFixedButtonsStillAct) {
+  PlayTo("Go Up");
+  const std::string story = Story();
+  PressGadget(gWindowMgr->VisitURLBtn);
+  EmitEvent(GadgetAction, gWindowMgr->storyText);
+  EXPECT_EQ(Handed(1), S(WebsiteAddress) + "\n");
+  EXPECT_EQ(Story(), story);
+  EXPECT_TRUE(Captions().empty());
+}
