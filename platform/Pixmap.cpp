@@ -27,22 +27,33 @@ struct DecodeErrors {
 
 void OnMessage(j_common_ptr info, int level) {
   // Level -1 is a warning about the data (a truncated or corrupt stream);
-  // a picture that is not whole is not shown.
-  if (level < 0 && info->err->msg_code == JWRN_JPEG_EOF) OnError(info);
+  // a picture that is not whole is not shown, whether its data stops at the
+  // end of the file or at a marker before its last block. The second is also
+  // how a 1 kB file claiming 8192 x 8192 pixels would decode to 192 MB of grey.
+  const int code = info->err->msg_code;
+  if (level < 0 && (code == JWRN_JPEG_EOF || code == JWRN_HIT_MARKER)) OnError(info);
 }
 
 // A crafted progressive file can hold thousands of tiny scans, each a full
-// pass over the picture; no honest picture has more than a few dozen.
+// pass over the picture; no honest picture has more than a few dozen. On a
+// large picture each pass costs tens of milliseconds, so fewer are allowed the
+// larger it is: twenty passes' worth of the largest picture taken, where an
+// honest progressive file makes about ten.
 constexpr int MaxScans = 500;
+constexpr std::size_t MaxScannedBytes = 20 * MaxPixmapBytes;
+
+int ScansAllowed(std::size_t pictureBytes) {
+  return static_cast<int>(std::min<std::size_t>(MaxScans, MaxScannedBytes / std::max<std::size_t>(pictureBytes, 1)));
+}
 
 struct ScanLimit {
   jpeg_progress_mgr base;
-  j_decompress_ptr info;
+  int scansAllowed;
 };
 
 void OnProgress(j_common_ptr common) {
   auto* info = reinterpret_cast<j_decompress_ptr>(common);
-  if (info->input_scan_number > MaxScans) OnError(common);
+  if (info->input_scan_number > reinterpret_cast<ScanLimit*>(info->progress)->scansAllowed) OnError(common);
 }
 
 struct FileCloser {
@@ -64,6 +75,7 @@ bool Decode(std::FILE* file, TPixmap& result) {
   }
   jpeg_create_decompress(&info);
   progress.base.progress_monitor = OnProgress;
+  progress.scansAllowed = MaxScans;
   info.progress = &progress.base;
   jpeg_stdio_src(&info, file);
   jpeg_read_header(&info, TRUE);
@@ -73,6 +85,7 @@ bool Decode(std::FILE* file, TPixmap& result) {
     jpeg_destroy_decompress(&info);
     return false;
   }
+  progress.scansAllowed = ScansAllowed(bytes);
   info.out_color_space = components == 1 ? JCS_GRAYSCALE : JCS_RGB;
   jpeg_start_decompress(&info);
   result = std::make_shared<Picture>(info.output_width, info.output_height, info.output_components);
@@ -114,89 +127,112 @@ CoverFit FitCover(int pictureWidth, int pictureHeight, int panelWidth, int panel
 
 namespace {
 
-// For each output position along one axis: the source samples it blends and
-// their weights.
+// Weights are fixed point: the taps of one output sample add up to One.
+constexpr int WeightBits = 14;
+constexpr int32_t One = 1 << WeightBits;
+
+// For each output position along one axis: the first source sample it blends
+// and the weights of that and the following samples.
 struct Taps {
   std::vector<int> first;
   std::vector<int> count;
-  std::vector<int> index;
-  std::vector<float> weight;
+  std::vector<int> offset;  // where an output position's weights start in weight
+  std::vector<int32_t> weight;
 };
 
+// Shrinking averages the source samples each output sample covers, by how
+// much of each it covers; growing interpolates between the two nearest.
 Taps MakeTaps(int sourceLength, int scaledLength, int crop, int outputLength) {
   Taps taps;
-  const double scale = static_cast<double>(scaledLength) / sourceLength;
-  // Shrinking widens the tent so every source sample counts; growing keeps it
-  // one sample wide, which is bilinear interpolation.
-  const double radius = std::max(1.0, 1.0 / scale);
+  const double step = static_cast<double>(sourceLength) / scaledLength;  // source samples per output sample
+  std::vector<double> weights;
   for (int out = 0; out < outputLength; ++out) {
-    const double centre = (out + crop + 0.5) / scale - 0.5;
-    const int low = static_cast<int>(std::floor(centre - radius)) + 1;
-    const int high = static_cast<int>(std::ceil(centre + radius)) - 1;
-    taps.first.push_back(static_cast<int>(taps.index.size()));
+    weights.clear();
+    int first;
+    if (step >= 1.0) {
+      const double begin = (out + crop) * step;
+      const double end = begin + step;
+      first = static_cast<int>(std::floor(begin));
+      for (int s = first; s < end && s < sourceLength; ++s)
+        weights.push_back(std::min<double>(s + 1, end) - std::max<double>(s, begin));
+    } else {
+      const double centre = std::clamp((out + crop + 0.5) * step - 0.5, 0.0, sourceLength - 1.0);
+      first = static_cast<int>(std::floor(centre));
+      const double fraction = centre - first;
+      weights.push_back(1.0 - fraction);
+      if (first + 1 < sourceLength) weights.push_back(fraction);
+    }
     double total = 0;
-    const std::size_t start = taps.weight.size();
-    for (int s = low; s <= high; ++s) {
-      const double w = 1.0 - std::abs(s - centre) / radius;
-      if (w <= 0) continue;
-      taps.index.push_back(std::clamp(s, 0, sourceLength - 1));
-      taps.weight.push_back(static_cast<float>(w));
-      total += w;
+    for (double w : weights) total += w;
+    taps.first.push_back(first);
+    taps.offset.push_back(static_cast<int>(taps.weight.size()));
+    taps.count.push_back(static_cast<int>(weights.size()));
+    // Rounded so the sum stays One: the remainder goes to the last tap.
+    int32_t given = 0;
+    for (std::size_t i = 0; i < weights.size(); ++i) {
+      const int32_t w = i + 1 == weights.size() ? One - given : static_cast<int32_t>(std::lround(weights[i] / total * One));
+      taps.weight.push_back(w);
+      given += w;
     }
-    if (taps.weight.size() == start) {  // cannot happen with radius >= 1, kept safe
-      taps.index.push_back(std::clamp(static_cast<int>(std::lround(centre)), 0, sourceLength - 1));
-      taps.weight.push_back(1.0f);
-      total = 1;
-    }
-    for (std::size_t i = start; i < taps.weight.size(); ++i) taps.weight[i] = static_cast<float>(taps.weight[i] / total);
-    taps.count.push_back(static_cast<int>(taps.weight.size() - start));
   }
   return taps;
 }
 
 }  // namespace
 
+namespace {
+
+// The horizontal pass over one row that the vertical pass made, for pictures
+// of Channels components; the row starts at source column firstColumn and
+// its samples carry 8 bits of fraction.
+template <int Channels>
+void ScaleRow(const int32_t* row, int firstColumn, const Taps& across, uint8_t* out) {
+  const int width = static_cast<int>(across.first.size());
+  for (int x = 0; x < width; ++x) {
+    const int32_t* weight = &across.weight[across.offset[x]];
+    const int32_t* in = row + (across.first[x] - firstColumn) * Channels;
+    int32_t sum[Channels];
+    for (int c = 0; c < Channels; ++c) sum[c] = 1 << (WeightBits + 7);  // rounds the final shift
+    for (int t = 0; t < across.count[x]; ++t, in += Channels)
+      for (int c = 0; c < Channels; ++c) sum[c] += weight[t] * in[c];
+    for (int c = 0; c < Channels; ++c) out[x * Channels + c] = static_cast<uint8_t>(std::clamp(sum[c] >> (WeightBits + 8), 0, 255));
+  }
+}
+
+}  // namespace
+
 TPixmap ScaleToCover(const Picture& picture, int panelWidth, int panelHeight) {
   if (picture.width <= 0 || picture.height <= 0 || panelWidth <= 0 || panelHeight <= 0) return nullptr;
+  if (picture.components != 1 && picture.components != 3) return nullptr;
   const CoverFit fit = FitCover(picture.width, picture.height, panelWidth, panelHeight);
   const Taps across = MakeTaps(picture.width, fit.scaledWidth, fit.cropLeft, panelWidth);
   const Taps down = MakeTaps(picture.height, fit.scaledHeight, fit.cropTop, panelHeight);
   const int channels = picture.components;
-
-  // Horizontal pass, then the vertical pass. Only the source rows that some
-  // panel row blends are scaled across: a tall picture loses most of its rows
-  // to the crop, and scaling them all made a narrow 65000-row picture cost
-  // most of a second and 300 MB.
-  const auto [lowest, highest] = std::minmax_element(down.index.begin(), down.index.end());
-  const int firstRow = *lowest;
-  const int rowCount = *highest - firstRow + 1;
-  std::vector<float> wide(static_cast<std::size_t>(panelWidth) * rowCount * channels);
-  for (int y = 0; y < rowCount; ++y) {
-    const uint8_t* row = picture.pixels.data() + static_cast<std::size_t>(firstRow + y) * picture.width * channels;
-    float* out = wide.data() + static_cast<std::size_t>(y) * panelWidth * channels;
-    for (int x = 0; x < panelWidth; ++x) {
-      for (int c = 0; c < channels; ++c) {
-        float sum = 0;
-        for (int t = 0; t < across.count[x]; ++t) {
-          const int k = across.first[x] + t;
-          sum += across.weight[k] * row[across.index[k] * channels + c];
-        }
-        out[x * channels + c] = sum;
-      }
-    }
-  }
-  auto result = std::make_shared<Picture>(panelWidth, panelHeight, channels);
+  const std::size_t sourceStride = static_cast<std::size_t>(picture.width) * channels;
   const std::size_t stride = static_cast<std::size_t>(panelWidth) * channels;
+
+  // Vertical pass first, along contiguous rows, then the horizontal pass over
+  // the few rows it leaves. Only the source rows and columns that survive the
+  // crop are read: a very wide or tall picture costs no more than its visible part.
+  const int firstColumn = across.first.front();
+  const int lastColumn = across.first.back() + across.count.back() - 1;
+  const std::size_t begin = static_cast<std::size_t>(firstColumn) * channels;
+  const std::size_t span = static_cast<std::size_t>(lastColumn - firstColumn + 1) * channels;
+  auto result = std::make_shared<Picture>(panelWidth, panelHeight, channels);
+  std::vector<int32_t> tall(span);
   for (int y = 0; y < panelHeight; ++y) {
+    const int32_t* weight = &down.weight[down.offset[y]];
+    const uint8_t* in = picture.pixels.data() + down.first[y] * sourceStride + begin;
+    std::fill(tall.begin(), tall.end(), 0);
+    for (int t = 0; t < down.count[y]; ++t, in += sourceStride)
+      for (std::size_t i = 0; i < span; ++i) tall[i] += weight[t] * in[i];
+    // Down to 8 bits of fraction, so that the horizontal pass fits in 32 bits.
+    for (int32_t& sample : tall) sample >>= WeightBits - 8;
     uint8_t* out = result->pixels.data() + y * stride;
-    for (std::size_t i = 0; i < stride; ++i) {
-      float sum = 0;
-      for (int t = 0; t < down.count[y]; ++t) {
-        const int k = down.first[y] + t;
-        sum += down.weight[k] * wide[(down.index[k] - firstRow) * stride + i];
-      }
-      out[i] = static_cast<uint8_t>(std::clamp(std::lround(sum), 0L, 255L));
-    }
+    if (channels == 3)
+      ScaleRow<3>(tall.data(), firstColumn, across, out);
+    else
+      ScaleRow<1>(tall.data(), firstColumn, across, out);
   }
   return result;
 }

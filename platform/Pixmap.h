@@ -42,6 +42,6 @@ struct CoverFit {
 CoverFit FitCover(int pictureWidth, int pictureHeight, int panelWidth, int panelHeight);
 
 // The panel-sized part of the picture, scaled as FitCover says and centred,
-// resampled smoothly (a tent filter widened when shrinking). Keeps the
+// resampled smoothly (area averaging when shrinking, bilinear when growing). Keeps the
 // picture's component count. Gives none for an empty picture or panel.
 TPixmap ScaleToCover(const Picture& picture, int panelWidth, int panelHeight);

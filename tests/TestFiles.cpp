@@ -52,6 +52,22 @@ void WriteJpeg(const std::string& path, int width, int height, int components, b
   std::fclose(file);
 }
 
+std::string WithClaimedSize(const std::string& jpeg, int width, int height) {
+  std::string patched = jpeg;
+  for (std::size_t i = 0; i + 9 < patched.size(); ++i) {
+    const auto marker = static_cast<unsigned char>(patched[i + 1]);
+    // A baseline or progressive frame header: FF C0 or FF C2, length, precision, height, width.
+    if (static_cast<unsigned char>(patched[i]) == 0xFF && (marker == 0xC0 || marker == 0xC2)) {
+      patched[i + 5] = static_cast<char>(height >> 8);
+      patched[i + 6] = static_cast<char>(height & 0xFF);
+      patched[i + 7] = static_cast<char>(width >> 8);
+      patched[i + 8] = static_cast<char>(width & 0xFF);
+      break;
+    }
+  }
+  return patched;
+}
+
 void WriteFile(const std::string& path, const std::string& bytes) {
   std::ofstream(path, std::ios::binary) << bytes;
 }

@@ -10,5 +10,8 @@ std::string ScratchDirectory();
 // filled with a gradient; progressive when asked.
 void WriteJpeg(const std::string& path, int width, int height, int components, bool progressive = false);
 
+// A JPEG file's bytes with the width and height in its frame header replaced.
+std::string WithClaimedSize(const std::string& jpeg, int width, int height);
+
 void WriteFile(const std::string& path, const std::string& bytes);
 std::string ReadFile(const std::string& path);

@@ -10,22 +10,6 @@ namespace {
 
 std::string Fixture(const std::string& name) { return ScratchDirectory() + "/" + name; }
 
-// A valid picture with the height and width in its frame header replaced.
-std::string WithClaimedSize(const std::string& jpeg, int width, int height) {
-  std::string patched = jpeg;
-  for (std::size_t i = 0; i + 9 < patched.size(); ++i) {
-    const auto marker = static_cast<unsigned char>(patched[i + 1]);
-    if (static_cast<unsigned char>(patched[i]) == 0xFF && (marker == 0xC0 || marker == 0xC2)) {
-      patched[i + 5] = static_cast<char>(height >> 8);
-      patched[i + 6] = static_cast<char>(height & 0xFF);
-      patched[i + 7] = static_cast<char>(width >> 8);
-      patched[i + 8] = static_cast<char>(width & 0xFF);
-      break;
-    }
-  }
-  return patched;
-}
-
 }  // namespace
 
 TEST(ReadJpegPixmap, DecodesGreyAndRgbAndRefusesEverythingElse) {
@@ -34,12 +18,18 @@ TEST(ReadJpegPixmap, DecodesGreyAndRgbAndRefusesEverythingElse) {
   WriteJpeg(Fixture("progressive.jpg"), 40, 30, 3, true);
   WriteJpeg(Fixture("cmyk.jpg"), 40, 30, 4);
   const std::string whole = ReadFile(Fixture("rgb.jpg"));
-  WriteFile(Fixture("truncated.jpg"), whole.substr(0, whole.size() / 2));
+  const std::size_t scan = whole.find("\xFF\xDA");
+  const std::string halfScan = whole.substr(0, scan + (whole.size() - scan) / 2);
+  WriteFile(Fixture("truncated.jpg"), halfScan);
   WriteFile(Fixture("header-only.jpg"), whole.substr(0, 200));
+  // The data stops at a marker before the last block: the end of the picture.
+  WriteFile(Fixture("ends-early.jpg"), halfScan + "\xFF\xD9");
   WriteFile(Fixture("text.jpg"), "not a picture at all");
   WriteFile(Fixture("empty.jpg"), "");
   WriteFile(Fixture("zero-width.jpg"), WithClaimedSize(whole, 0, 30));
   WriteFile(Fixture("huge.jpg"), WithClaimedSize(whole, 65500, 65500));
+  // Under the decoded-size cap, but its few hundred bytes of data end early.
+  WriteFile(Fixture("claims-8192.jpg"), WithClaimedSize(whole, 8192, 8192));
   std::filesystem::create_directory(Fixture("folder.jpg"));
 
   const struct {
@@ -47,8 +37,9 @@ TEST(ReadJpegPixmap, DecodesGreyAndRgbAndRefusesEverythingElse) {
     int components;  // 0: none
   } cases[] = {
       {"grey.jpg", 1},      {"rgb.jpg", 3},         {"progressive.jpg", 3}, {"cmyk.jpg", 0},
-      {"truncated.jpg", 0}, {"header-only.jpg", 0}, {"text.jpg", 0},        {"empty.jpg", 0},
-      {"zero-width.jpg", 0}, {"huge.jpg", 0},       {"folder.jpg", 0},      {"missing.jpg", 0},
+      {"truncated.jpg", 0}, {"header-only.jpg", 0}, {"ends-early.jpg", 0},  {"text.jpg", 0},
+      {"empty.jpg", 0},     {"zero-width.jpg", 0},  {"huge.jpg", 0},        {"claims-8192.jpg", 0},
+      {"folder.jpg", 0},    {"missing.jpg", 0},
   };
   for (const auto& c : cases) {
     TPixmap picture = ReadJpegPixmap(Fixture(c.name));

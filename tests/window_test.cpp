@@ -124,12 +124,14 @@ TEST_F(GameTest, APictureThatCannotLoadIsReportedAndThePanelKeepsThePreviousOne)
   WriteJpeg(dir + "/ok.jpg", 192, 132, 3);
   WriteJpeg(dir + "/grey.jpg", 512, 512, 1);
   WriteFile(dir + "/text.jpg", "plain text");
+  WriteFile(dir + "/absurd.jpg", WithClaimedSize(ReadFile(dir + "/ok.jpg"), 65500, 65500));
   std::filesystem::create_directory(dir + "/folder.jpg");
   const PictureCase cases[] = {
       {"ok.jpg", "", true},
       {"missing.jpg", "Unable to load image.\r\nFile doesn't exist \r\n", false},
       {"folder.jpg", "Unable to load image.\r\n", false},
       {"text.jpg", "Unable to load image.\r\n", false},
+      {"absurd.jpg", "Unable to load image.\r\n", false},  // 12 GB if decoded: refused
       {"grey.jpg", "", true},
       {"missing.jpg", "Unable to load image.\r\nFile doesn't exist \r\n", false},
   };
