@@ -61,7 +61,12 @@ namespace {
 template <class Display>
 class OwningTextArea : public Display {
  public:
-  OwningTextArea(int x, int y, int w, int h) : Display(x, y, w, h) { this->buffer(new Fl_Text_Buffer()); }
+  // The story only grows at its end. The buffer's default gap of 1 KB would
+  // have it copy the whole text at nearly every append; a wide gap makes that
+  // rare.
+  static constexpr int AppendGap = 256 * 1024;
+
+  OwningTextArea(int x, int y, int w, int h) : Display(x, y, w, h) { this->buffer(new Fl_Text_Buffer(0, AppendGap)); }
   ~OwningTextArea() override {
     Fl_Text_Buffer* owned = this->buffer();
     this->buffer(static_cast<Fl_Text_Buffer*>(nullptr));
@@ -140,7 +145,15 @@ TGadget NewTextAreaGadget(int x, int y, int width, int height, const TGadget& pa
     area = Make<OwningTextArea<Fl_Text_Display>>(x, y, width, height);
   else
     area = Make<OwningTextArea<Fl_Text_Editor>>(x, y, width, height);
-  if ((style & TextAreaWrap) != 0) area->wrap_mode(Fl_Text_Display::WRAP_AT_BOUNDS, 0);
+  if ((style & TextAreaWrap) != 0) {
+    // Wrapped at the width the text gets beside the scroll bar. Wrapping "at
+    // the bounds" would wrap the same, but the toolkit then counts every line
+    // of the whole text at each append, so a long story would slow every press.
+    const int margins = Fl::box_dw(area->box()) + 2 * 3;
+    const int scrollbar = area->scrollbar_width() > 0 ? area->scrollbar_width() : Fl::scrollbar_size();
+    // One pixel less, or a horizontal scroll bar appears.
+    area->wrap_mode(Fl_Text_Display::WRAP_AT_PIXEL, width - margins - scrollbar - 1);
+  }
   return Wrap(area, Gadget::Widgets::Kind::TextArea, parent);
 }
 

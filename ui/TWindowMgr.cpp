@@ -105,6 +105,9 @@ void TWindowMgr::ActionBtnDelete(const TGadget& button) {
 }
 
 void TWindowMgr::ChangeStoryImage(const std::string& path) {
+  // Given up before the next is read, so that two decoded pictures never
+  // take memory at once.
+  StoryImg = nullptr;
   StoryImg = ReadJpegPixmap(path);
   if (StoryImg) {
     ChangeGadgetPixmap(StoryImgPanel, StoryImg, PixmapCover);
