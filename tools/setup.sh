@@ -10,6 +10,10 @@ packages=(
   xvfb xauth openbox wmctrl xdotool xclip x11-utils fonts-dejavu-core
   # the instructions document and its check
   groff poppler-utils
+  # the leak check of a whole playthrough
+  valgrind
+  # the picture loader's fuzzer (tools/fuzz.sh)
+  clang libclang-rt-14-dev
 )
 
 missing=()

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Installs what is missing, builds, and runs every test under a virtual X
 # server: once in the normal build, once with AddressSanitizer and
-# UndefinedBehaviorSanitizer.
+# UndefinedBehaviorSanitizer; before them, the picture loader's fuzzer for a
+# bounded time.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash tools/setup.sh
@@ -9,6 +10,8 @@ bash tools/setup.sh
 run_suite() {
   (cd "$1" && xvfb-run -a -s "-screen 0 1280x1024x24" ctest --output-on-failure -j "$(nproc)")
 }
+
+bash tools/fuzz.sh "${FUZZ_SECONDS:-60}"
 
 bash tools/build.sh build
 run_suite build

@@ -4,6 +4,16 @@ set -euo pipefail
 
 TITLE="Orvak: Ascent at the Thornwall Bluffs, v1.0"
 
+# Runs the calling script again under an X server of its own, unless it
+# already runs under one, and gives it a scratch folder, $work.
+run_on_own_desktop() {
+  if [ -z "${INSIDE_DESKTOP:-}" ]; then
+    INSIDE_DESKTOP=1 exec xvfb-run -a -s "-screen 0 1280x1024x24" bash "$0" "$@"
+  fi
+  work=$(mktemp -d)
+  trap 'rm -rf "$work"' EXIT
+}
+
 fail() {
   echo "FAIL: $*" >&2
   exit 1
@@ -16,20 +26,50 @@ start_desktop() {
   fail "the window manager did not start"
 }
 
-# Starts the game (its stdout to $1) and sets GAME_PID and GAME_WINDOW.
+# Starts the game (its stdout to $1, under the command in $LAUNCHER if set)
+# and sets GAME_PID and GAME_WINDOW.
 start_game() {
-  "$GAME" >"$1" 2>&1 &
+  ${LAUNCHER:-} "$GAME" >"$1" 2>&1 &
   GAME_PID=$!
-  GAME_WINDOW=$(timeout 20 xdotool search --sync --onlyvisible --name "^${TITLE}\$" | head -n1) ||
+  GAME_WINDOW=$(timeout "${START_TIMEOUT:-20}" xdotool search --sync --onlyvisible --name "^${TITLE}\$" | head -n1) ||
     fail "the game's window did not appear"
   # Drawn once the opening picture is in place.
-  sleep 0.5
+  sleep "${SETTLE:-0.5}"
+}
+
+# Action button n stands at y 304 + 30n in the window, 28 high, x 404 to 788.
+click_row() {
+  xdotool mousemove --window "$GAME_WINDOW" 596 $((304 + 30 * $1 + 14)) click 1
+  sleep "${SETTLE:-0.3}"
+}
+
+# The shortest way, by rows: Enter the Wiseman's house, Go into the Great Room,
+# Enter the library, Take the red book, Go back into the Great Room, Go to the
+# Entryway, Exit the house, Follow the pathway to the west, Use Red Book, Go Up.
+play_the_story() {
+  for row in 0 0 1 3 1 0 1 1 1 2; do click_row "$row"; done
+}
+
+# The story pane's whole text, through the X selection. A busy game answers
+# late, so the selection is asked for until it is there.
+story() {
+  xdotool mousemove --window "$GAME_WINDOW" 200 300 click 1
+  xdotool key --window "$GAME_WINDOW" ctrl+a
+  for _ in $(seq 100); do
+    sleep "${SETTLE:-0.3}"
+    timeout 20 xclip -o -selection primary 2>/dev/null && return 0
+  done
+  fail "the story pane could not be read"
+}
+
+close_game() {
+  wmctrl -i -c "$GAME_WINDOW"
 }
 
 # Waits for the game to end and checks its status.
 expect_exit_status() {
   local status=0
-  timeout 20 tail --pid="$GAME_PID" -f /dev/null || fail "the game did not end"
+  timeout "${END_TIMEOUT:-20}" tail --pid="$GAME_PID" -f /dev/null || fail "the game did not end"
   wait "$GAME_PID" || status=$?
   [ "$status" -eq "$1" ] || fail "the game ended with status $status, not $1"
 }

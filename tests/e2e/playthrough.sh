@@ -4,13 +4,9 @@
 # selection, the fixed buttons handed to a stand-in opener, then a close.
 # Usage: playthrough.sh GAME_EXECUTABLE REGION_COLOURS_TOOL
 source "$(dirname "$0")/lib.sh"
-if [ -z "${INSIDE_DESKTOP:-}" ]; then
-  INSIDE_DESKTOP=1 exec xvfb-run -a -s "-screen 0 1280x1024x24" bash "$0" "$@"
-fi
+run_on_own_desktop "$@"
 GAME=$(readlink -f "$1")
 COLOURS=$(readlink -f "$2")
-work=$(mktemp -d)
-trap 'rm -rf "$work"' EXIT
 
 # The opener the game finds on PATH records what it is handed.
 mkdir "$work/bin"
@@ -21,19 +17,6 @@ OPENER
 chmod +x "$work/bin/xdg-open"
 export PATH="$work/bin:$PATH"
 
-# Action button n stands at y 304 + 30n in the window, 28 high, x 404 to 788.
-click_row() {
-  xdotool mousemove --window "$GAME_WINDOW" 596 $((304 + 30 * $1 + 14)) click 1
-  sleep 0.3
-}
-
-story() {
-  xdotool mousemove --window "$GAME_WINDOW" 200 300 click 1
-  xdotool key --window "$GAME_WINDOW" ctrl+a
-  sleep 0.3
-  xclip -o -selection primary
-}
-
 column_is_empty() {
   [ "$("$COLOURS" "$GAME_WINDOW" 404 304 384 210)" = 1 ]
 }
@@ -42,10 +25,7 @@ start_desktop
 start_game "$work/out"
 column_is_empty && fail "no buttons at the start"
 
-# The shortest way, by rows: Enter the Wiseman's house, Go into the Great Room,
-# Enter the library, Take the red book, Go back into the Great Room, Go to the
-# Entryway, Exit the house, Follow the pathway to the west, Use Red Book, Go Up.
-for row in 0 0 1 3 1 0 1 1 1 2; do click_row "$row"; done
+play_the_story
 
 text=$(story)
 grep -q "^Orvak: Ascent at the Thornwall Bluffs, v1.0$" <<<"$text" || fail "the story does not start with the title"
@@ -64,7 +44,7 @@ file:$(dirname "$GAME")/OrvakBluffs_Readme.pdf"
 [ "$(cat "$work/handed")" = "$expected" ] || fail "the opener was handed: $(cat "$work/handed")"
 [ "$(story)" = "$text" ] || fail "the fixed buttons changed the story"
 
-wmctrl -i -c "$GAME_WINDOW"
+close_game
 expect_exit_status 0
 [ ! -s "$work/out" ] || fail "unexpected output: $(cat "$work/out")"
 echo "playthrough: passed"

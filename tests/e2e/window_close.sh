@@ -3,12 +3,8 @@
 # and a close from the window manager that ends it with status 0.
 # Usage: window_close.sh GAME_EXECUTABLE
 source "$(dirname "$0")/lib.sh"
-if [ -z "${INSIDE_DESKTOP:-}" ]; then
-  INSIDE_DESKTOP=1 exec xvfb-run -a -s "-screen 0 1280x1024x24" bash "$0" "$@"
-fi
+run_on_own_desktop "$@"
 GAME_REAL=$(readlink -f "$1")
-work=$(mktemp -d)
-trap 'rm -rf "$work"' EXIT
 # Started through a link from elsewhere: the game still finds its pictures.
 ln -s "$GAME_REAL" "$work/orvak"
 cd "$work"
@@ -27,7 +23,7 @@ xdotool key --window "$GAME_WINDOW" q
 sleep 0.5
 kill -0 "$GAME_PID" 2>/dev/null || fail "a key press ended the game"
 
-wmctrl -i -c "$GAME_WINDOW"
+close_game
 expect_exit_status 0
 [ ! -s "$work/out" ] || fail "unexpected output: $(cat "$work/out")"
 
