@@ -209,3 +209,24 @@ TEST_F(OpenerTest, AtTheTopOnlyTheFixedButtonsStillAct) {
   EXPECT_EQ(Story(), story);
   EXPECT_TRUE(Captions().empty());
 }
+
+TEST_F(DispatchTest, ButtonsWithNothingToDoChangeNothing) {
+  const struct {
+    const char* name;
+    uint16_t category;
+    int32_t target;
+  } cases[] = {
+      {"examine no entity", 7, 99}, {"ask no entity", 8, 99},   {"category 9", 9, 6},
+      {"category 0", 0, 0},         {"category 12", 12, 6},     {"use outside the cliff path", 11, 6},
+      {"take from another room", 10, 6}, {"move east out of the yard", 3, 0}, {"move down", 6, 0},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    gWindowMgr->Window_Main_Clear_Choice_Btns();
+    gWindowMgr->Window_Main_Create_Choice_Btn(c.category, c.target, c.name);
+    const std::size_t mark = Mark();
+    Press(c.name);
+    Expect("", mark, {c.name});
+    EXPECT_EQ(gMainApp->currentRm, 8);
+  }
+}
