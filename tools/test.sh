@@ -16,7 +16,7 @@ bash tools/fuzz.sh "${FUZZ_SECONDS:-60}"
 bash tools/build.sh build
 run_suite build
 
-bash tools/build.sh build-asan -DORVAK_SANITIZE=ON -DCMAKE_BUILD_TYPE=Debug
+bash tools/build.sh build-asan -DORVAK_SANITIZE=ON -DCMAKE_BUILD_TYPE=RelWithDebInfo
 export ASAN_OPTIONS=detect_leaks=1:abort_on_error=0:halt_on_error=1
 export LSAN_OPTIONS=suppressions=$PWD/tests/lsan.supp:print_suppressions=0
 export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1

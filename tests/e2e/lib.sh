@@ -55,7 +55,7 @@ play_the_story() {
 story() {
   xdotool mousemove --window "$GAME_WINDOW" 200 300 click 1
   xdotool key --window "$GAME_WINDOW" ctrl+a
-  for _ in $(seq 100); do
+  for _ in $(seq "${STORY_TRIES:-100}"); do
     sleep "${SETTLE:-0.3}"
     timeout 20 xclip -o -selection primary 2>/dev/null && return 0
   done

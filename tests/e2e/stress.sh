@@ -18,6 +18,8 @@ start_game "$work/out"
 # once but queued fake clicks later, so clicks sent between warps would land
 # at later places than a player's would.)
 presses=${2:-3000}
+# A sanitizer build takes minutes to work through the queue before it answers.
+STORY_TRIES=3000
 xdotool mousemove --window "$GAME_WINDOW" 596 318
 sent=0
 while [ "$sent" -lt "$presses" ]; do
