@@ -1,5 +1,9 @@
 #include "platform/Pixmap.h"
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <algorithm>
 #include <cmath>
 #include <csetjmp>
@@ -85,6 +89,11 @@ bool Decode(std::FILE* file, TPixmap& result) {
     jpeg_destroy_decompress(&info);
     return false;
   }
+  // The decoder may have what the picture leaves of the cap. Its whole-image
+  // coefficient buffers (progressive and multi-scan files) are the only part
+  // that grows with the area, and with no backing store a request beyond the
+  // limit is an error rather than an allocation.
+  info.mem->max_memory_to_use = std::max<long>(static_cast<long>(MaxPixmapBytes - bytes), 1);
   progress.scansAllowed = ScansAllowed(bytes);
   info.out_color_space = components == 1 ? JCS_GRAYSCALE : JCS_RGB;
   jpeg_start_decompress(&info);
@@ -102,8 +111,22 @@ bool Decode(std::FILE* file, TPixmap& result) {
 }  // namespace
 
 TPixmap ReadJpegPixmap(const std::string& path) {
-  std::unique_ptr<std::FILE, FileCloser> file(std::fopen(path.c_str(), "rb"));
-  if (!file) return nullptr;
+  // Opened without blocking, so that a named pipe does not wait for a writer;
+  // then only a regular file of a picture's size is read, judged by what was
+  // opened rather than by a second look at the path.
+  const int descriptor = open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+  if (descriptor < 0) return nullptr;
+  struct stat status {};
+  if (fstat(descriptor, &status) != 0 || !S_ISREG(status.st_mode) ||
+      static_cast<unsigned long long>(status.st_size) > MaxPictureFileBytes) {
+    close(descriptor);
+    return nullptr;
+  }
+  std::unique_ptr<std::FILE, FileCloser> file(fdopen(descriptor, "rb"));
+  if (!file) {
+    close(descriptor);
+    return nullptr;
+  }
   TPixmap result;
   if (!Decode(file.get(), result)) return nullptr;
   return result;

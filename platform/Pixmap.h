@@ -22,14 +22,22 @@ class Picture : public Object {
 
 using TPixmap = std::shared_ptr<Picture>;
 
-// Gives none when the file cannot be opened, is not a complete decodable JPEG,
-// is 0 pixels wide, has a component count other than 1 or 3, or would need
-// more than MaxPixmapBytes once decoded.
+// Gives none when the path is not a regular file (a named pipe or a device is
+// refused without waiting on it), the file cannot be opened, is larger than
+// MaxPictureFileBytes, is not a complete decodable JPEG, is 0 pixels wide, has
+// a component count other than 1 or 3, or its decoding, the picture and the
+// decoder's own buffers together, would need more than MaxPixmapBytes.
 TPixmap ReadJpegPixmap(const std::string& path);
 
 // A picture larger than this (decoded) is refused rather than allowed to
 // exhaust memory: 64 megapixels of RGB, far beyond any location picture.
 constexpr std::size_t MaxPixmapBytes = std::size_t{192} << 20;
+
+// A larger file is refused unread: the decoder would spend seconds skipping
+// through it on every visit. The location pictures are under 200 kB, and a
+// photograph of 64 megapixels, the most that MaxPixmapBytes lets through,
+// takes some 20 to 40 MB at a high quality.
+constexpr std::size_t MaxPictureFileBytes = std::size_t{64} << 20;
 
 // Cover scaling: the factor is the larger of the two panel-to-picture ratios,
 // so the scaled picture covers the panel; its sizes drop their fractions.

@@ -23,7 +23,7 @@ std::string ScratchDirectory() {
   return directory;
 }
 
-void WriteJpeg(const std::string& path, int width, int height, int components, bool progressive) {
+void WriteJpeg(const std::string& path, int width, int height, int components, JpegCoding coding) {
   std::FILE* file = std::fopen(path.c_str(), "wb");
   if (!file) throw std::runtime_error("cannot write " + path);
   jpeg_compress_struct info{};
@@ -37,7 +37,8 @@ void WriteJpeg(const std::string& path, int width, int height, int components, b
   info.in_color_space = components == 1 ? JCS_GRAYSCALE : components == 3 ? JCS_RGB : JCS_CMYK;
   jpeg_set_defaults(&info);
   jpeg_set_quality(&info, 90, TRUE);
-  if (progressive) jpeg_simple_progression(&info);
+  if (coding != JpegCoding::Baseline) jpeg_simple_progression(&info);
+  info.arith_code = coding == JpegCoding::ArithmeticProgressive;
   jpeg_start_compress(&info, TRUE);
   std::vector<JSAMPLE> row(static_cast<std::size_t>(width) * components);
   while (info.next_scanline < info.image_height) {
@@ -56,8 +57,10 @@ std::string WithClaimedSize(const std::string& jpeg, int width, int height) {
   std::string patched = jpeg;
   for (std::size_t i = 0; i + 9 < patched.size(); ++i) {
     const auto marker = static_cast<unsigned char>(patched[i + 1]);
-    // A baseline or progressive frame header: FF C0 or FF C2, length, precision, height, width.
-    if (static_cast<unsigned char>(patched[i]) == 0xFF && (marker == 0xC0 || marker == 0xC2)) {
+    // A frame header, Huffman or arithmetic coded (FF C0, C2, C9 or CA):
+    // length, precision, height, width.
+    if (static_cast<unsigned char>(patched[i]) == 0xFF &&
+        (marker == 0xC0 || marker == 0xC2 || marker == 0xC9 || marker == 0xCA)) {
       patched[i + 5] = static_cast<char>(height >> 8);
       patched[i + 6] = static_cast<char>(height & 0xFF);
       patched[i + 7] = static_cast<char>(width >> 8);
@@ -66,6 +69,11 @@ std::string WithClaimedSize(const std::string& jpeg, int width, int height) {
     }
   }
   return patched;
+}
+
+void WriteOverCapJpeg(const std::string& path) {
+  WriteJpeg(path, 40, 30, 3, JpegCoding::ArithmeticProgressive);
+  WriteFile(path, WithClaimedSize(ReadFile(path), 6000, 6000));
 }
 
 void WriteFile(const std::string& path, const std::string& bytes) {

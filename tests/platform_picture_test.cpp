@@ -1,5 +1,6 @@
 // Decoding location pictures and scaling them to cover the panel.
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <filesystem>
 
@@ -15,7 +16,8 @@ std::string Fixture(const std::string& name) { return ScratchDirectory() + "/" +
 TEST(ReadJpegPixmap, DecodesGreyAndRgbAndRefusesEverythingElse) {
   WriteJpeg(Fixture("grey.jpg"), 40, 30, 1);
   WriteJpeg(Fixture("rgb.jpg"), 40, 30, 3);
-  WriteJpeg(Fixture("progressive.jpg"), 40, 30, 3, true);
+  WriteJpeg(Fixture("progressive.jpg"), 40, 30, 3, JpegCoding::Progressive);
+  WriteJpeg(Fixture("arithmetic.jpg"), 40, 30, 3, JpegCoding::ArithmeticProgressive);
   WriteJpeg(Fixture("cmyk.jpg"), 40, 30, 4);
   const std::string whole = ReadFile(Fixture("rgb.jpg"));
   const std::size_t scan = whole.find("\xFF\xDA");
@@ -31,6 +33,12 @@ TEST(ReadJpegPixmap, DecodesGreyAndRgbAndRefusesEverythingElse) {
   // Under the decoded-size cap, but its few hundred bytes of data end early.
   WriteFile(Fixture("claims-8192.jpg"), WithClaimedSize(whole, 8192, 8192));
   std::filesystem::create_directory(Fixture("folder.jpg"));
+  // Opening a pipe for reading would wait for a writer.
+  ASSERT_EQ(mkfifo(Fixture("pipe.jpg").c_str(), 0600), 0);
+  // A whole picture, then a hole to 4 GiB: far past the file size allowed.
+  WriteFile(Fixture("padded.jpg"), whole);
+  std::filesystem::resize_file(Fixture("padded.jpg"), std::uintmax_t{4} << 30);
+  WriteOverCapJpeg(Fixture("over-cap.jpg"));
 
   const struct {
     std::string name;
@@ -39,7 +47,8 @@ TEST(ReadJpegPixmap, DecodesGreyAndRgbAndRefusesEverythingElse) {
       {"grey.jpg", 1},      {"rgb.jpg", 3},         {"progressive.jpg", 3}, {"cmyk.jpg", 0},
       {"truncated.jpg", 0}, {"header-only.jpg", 0}, {"ends-early.jpg", 0},  {"text.jpg", 0},
       {"empty.jpg", 0},     {"zero-width.jpg", 0},  {"huge.jpg", 0},        {"claims-8192.jpg", 0},
-      {"folder.jpg", 0},    {"missing.jpg", 0},
+      {"folder.jpg", 0},    {"missing.jpg", 0},     {"arithmetic.jpg", 3},  {"pipe.jpg", 0},
+      {"padded.jpg", 0},    {"over-cap.jpg", 0},
   };
   for (const auto& c : cases) {
     TPixmap picture = ReadJpegPixmap(Fixture(c.name));

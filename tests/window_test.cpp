@@ -1,5 +1,7 @@
 // The game window: its layout, the opening screen, the picture panel and
 // the column of action buttons.
+#include <sys/stat.h>
+
 #include <filesystem>
 
 #include "app/Globals.h"
@@ -126,12 +128,20 @@ TEST_F(GameTest, APictureThatCannotLoadIsReportedAndThePanelKeepsThePreviousOne)
   WriteFile(dir + "/text.jpg", "plain text");
   WriteFile(dir + "/absurd.jpg", WithClaimedSize(ReadFile(dir + "/ok.jpg"), 65500, 65500));
   std::filesystem::create_directory(dir + "/folder.jpg");
+  ASSERT_EQ(mkfifo((dir + "/pipe.jpg").c_str(), 0600), 0);
+  WriteFile(dir + "/padded.jpg", ReadFile(dir + "/ok.jpg"));
+  std::filesystem::resize_file(dir + "/padded.jpg", std::uintmax_t{4} << 30);
+  WriteOverCapJpeg(dir + "/over-cap.jpg");
   const PictureCase cases[] = {
       {"ok.jpg", "", true},
       {"missing.jpg", "Unable to load image.\r\nFile doesn't exist \r\n", false},
       {"folder.jpg", "Unable to load image.\r\n", false},
       {"text.jpg", "Unable to load image.\r\n", false},
       {"absurd.jpg", "Unable to load image.\r\n", false},  // 12 GB if decoded: refused
+      // Neither a regular file nor a directory, and refused without waiting for a writer.
+      {"pipe.jpg", "Unable to load image.\r\nFile doesn't exist \r\n", false},
+      {"padded.jpg", "Unable to load image.\r\n", false},    // a picture, then 4 GiB of nothing
+      {"over-cap.jpg", "Unable to load image.\r\n", false},  // decoding would pass the memory cap
       {"grey.jpg", "", true},
       {"missing.jpg", "Unable to load image.\r\nFile doesn't exist \r\n", false},
   };

@@ -25,11 +25,13 @@ int main(int argc, char** argv) {
   WriteJpeg(at("grey.jpg"), Width, Height, 1);
   WriteJpeg(at("rgb.jpg"), Width, Height, 3);
   WriteJpeg(at("cmyk.jpg"), Width, Height, 4);
-  WriteJpeg(at("progressive.jpg"), Width, Height, 3, true);
+  WriteJpeg(at("progressive.jpg"), Width, Height, 3, JpegCoding::Progressive);
+  WriteJpeg(at("arithmetic.jpg"), Width, Height, 3, JpegCoding::ArithmeticProgressive);
   const std::string rgb = ReadFile(at("rgb.jpg"));
   // Cut inside the compressed data, past the tables.
   const std::size_t scan = rgb.find("\xFF\xDA");
   WriteFile(at("truncated.jpg"), rgb.substr(0, scan + (rgb.size() - scan) / 2));
   WriteFile(at("huge.jpg"), WithClaimedSize(rgb, 65500, 65500));
+  WriteOverCapJpeg(at("over-cap.jpg"));
   return 0;
 }
