@@ -18,6 +18,28 @@ bool HasScheme(const std::string& text) {
   return lower.starts_with("http:") || lower.starts_with("https:") || lower.starts_with("file:");
 }
 
+// The desktop's opener on a plain window manager takes only a "file://"
+// address for a file, and a blank, '#', '%' or '?' in a folder's name would
+// otherwise end the path or begin a fragment or a query.
+std::string FileAddress(const std::string& absolutePath) {
+  static constexpr char Hex[] = "0123456789ABCDEF";
+  std::string address = "file://";
+  for (const char c : absolutePath) {
+    const auto byte = static_cast<unsigned char>(c);
+    // Spelled out rather than isalnum, which a locale may widen past ASCII.
+    const bool unreserved = (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') ||
+                            c == '-' || c == '.' || c == '_' || c == '~';
+    if (unreserved || c == '/') {
+      address += c;
+    } else {
+      address += '%';
+      address += Hex[byte >> 4];
+      address += Hex[byte & 0xF];
+    }
+  }
+  return address;
+}
+
 }  // namespace
 
 std::string DocumentAddress(const std::string& text) {
@@ -28,7 +50,7 @@ std::string DocumentAddress(const std::string& text) {
   std::error_code error;
   const std::string absolute =
       path.starts_with('/') ? path : (std::filesystem::current_path(error) / path).string();
-  if (!error && PathKind(absolute) != 0) return "file:" + absolute + anchor;
+  if (!error && PathKind(absolute) != 0) return FileAddress(absolute) + anchor;
   return "http:" + path + anchor;
 }
 

@@ -194,7 +194,7 @@ TEST_F(OpenerTest, FixedButtonsHandTheirTargetsToTheOpenerAndTouchNothingElse) {
   PressGadget(gWindowMgr->VisitURLBtn);
   PressGadget(gWindowMgr->InstructionBtn);
   const std::string document = std::filesystem::current_path().string() + "/OrvakBluffs_Readme.pdf";
-  EXPECT_EQ(Handed(2), S(WebsiteAddress) + "\n" + "file:" + document + "\n");
+  EXPECT_EQ(Handed(2), S(WebsiteAddress) + "\n" + "file://" + document + "\n");
   EXPECT_EQ(Story(), story);
   EXPECT_EQ(Captions(), column);
   EXPECT_EQ(gMainApp->currentRm, 4);

@@ -63,16 +63,27 @@ TEST_F(DocumentAddressTest, KeepsAddressesAndResolvesDocumentPaths) {
       {"https://orvak.example.com/", "https://orvak.example.com/"},
       {"HTTP://Example.com/A", "HTTP://Example.com/A"},
       {"File:/etc/hosts", "File:/etc/hosts"},
-      {"Manual.pdf", "file:" + dir + "/Manual.pdf"},
-      {"Manual.pdf#page=2", "file:" + dir + "/Manual.pdf#page=2"},
-      {"folder", "file:" + dir + "/folder"},
-      {dir + "/Manual.pdf", "file:" + dir + "/Manual.pdf"},
+      {"Manual.pdf", "file://" + dir + "/Manual.pdf"},
+      {"Manual.pdf#page=2", "file://" + dir + "/Manual.pdf#page=2"},
+      {"folder", "file://" + dir + "/folder"},
+      {dir + "/Manual.pdf", "file://" + dir + "/Manual.pdf"},
       {"Missing.pdf", "http:Missing.pdf"},
       {"Missing.pdf#top", "http:Missing.pdf#top"},
-      {"#only", "file:" + dir + "/#only"},
+      {"#only", "file://" + dir + "/#only"},
       {"ftp://elsewhere", "http:ftp://elsewhere"},
   };
   for (const auto& c : cases) EXPECT_EQ(DocumentAddress(c.text), c.address) << c.text;
+}
+
+TEST_F(DocumentAddressTest, EncodesEveryByteOfTheRunFolderThatAnAddressCouldMisread) {
+  // The scratch directory's own name is letters, digits, '-' and '/' only.
+  const std::string real = std::filesystem::canonical(dir).string();
+  const std::string folder = real + "/run folder #2 100% ?\u00e9";
+  std::filesystem::create_directory(folder);
+  std::filesystem::current_path(folder);
+  WriteFile(folder + "/OrvakBluffs_Readme.pdf", "%PDF");
+  EXPECT_EQ(DocumentAddress("OrvakBluffs_Readme.pdf#page=2"),
+            "file://" + real + "/run%20folder%20%232%20100%25%20%3F%C3%A9/OrvakBluffs_Readme.pdf#page=2");
 }
 
 TEST_F(OpenerTest, HandsTheAddressOnAsOneArgumentUntouchedByAnyShell) {

@@ -5,8 +5,11 @@
 # Usage: playthrough.sh GAME_EXECUTABLE REGION_COLOURS_TOOL
 source "$(dirname "$0")/lib.sh"
 run_on_own_desktop "$@"
-GAME=$(readlink -f "$1")
 COLOURS=$(readlink -f "$2")
+# From a copy of the run folder whose name an address could misread.
+run="$work/run folder #2 100% ?é"
+cp -r "$(dirname "$(readlink -f "$1")")" "$run"
+GAME="$run/$(basename "$1")"
 
 # The opener the game finds on PATH records what it is handed.
 mkdir "$work/bin"
@@ -39,9 +42,16 @@ column_is_empty || fail "action buttons are left at the end"
 xdotool mousemove --window "$GAME_WINDOW" 500 558 click 1
 xdotool mousemove --window "$GAME_WINDOW" 692 558 click 1
 for _ in $(seq 50); do [ "$(wc -l <"$work/handed" 2>/dev/null || echo 0)" -ge 2 ] && break; sleep 0.1; done
-expected="https://orvak.example.com/
-file:$(dirname "$GAME")/OrvakBluffs_Readme.pdf"
-[ "$(cat "$work/handed")" = "$expected" ] || fail "the opener was handed: $(cat "$work/handed")"
+website=$(sed -n 1p "$work/handed")
+instructions=$(sed -n 2p "$work/handed")
+[ "$website" = "https://orvak.example.com/" ] || fail "the website button handed: $website"
+# A file address whose path holds only unreserved characters, '/' and %XX,
+# and decodes back to the document itself.
+[[ $instructions =~ ^file://[A-Za-z0-9._~/%-]+$ ]] || fail "the instructions button handed: $instructions"
+path=${instructions#file://}
+[ "$(printf '%b' "${path//%/\\x}")" = "$(readlink -f "$run")/OrvakBluffs_Readme.pdf" ] ||
+  fail "the instructions address names: $(printf '%b' "${path//%/\\x}")"
+[ "$(wc -l <"$work/handed")" -eq 2 ] || fail "the opener was handed: $(cat "$work/handed")"
 [ "$(story)" = "$text" ] || fail "the fixed buttons changed the story"
 
 close_game
