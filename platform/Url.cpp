@@ -6,6 +6,8 @@
 
 #include <cctype>
 #include <cerrno>
+#include <csignal>
+#include <cstdlib>
 #include <filesystem>
 
 #include "platform/Files.h"
@@ -54,8 +56,43 @@ std::string DocumentAddress(const std::string& text) {
   return "http:" + path + anchor;
 }
 
+namespace {
+
+// The opener's path, looked up as execvp would but before the fork, so that
+// the child calls nothing between fork and exec that is unsafe there.
+std::string FindOnPath(const std::string& name) {
+  const char* path = std::getenv("PATH");
+  const std::string directories = path ? path : "/bin:/usr/bin";
+  std::size_t begin = 0;
+  while (begin <= directories.size()) {
+    std::size_t end = directories.find(':', begin);
+    if (end == std::string::npos) end = directories.size();
+    const std::string directory = directories.substr(begin, end - begin);
+    const std::string candidate = (directory.empty() ? "." : directory) + "/" + name;
+    if (PathKind(candidate) == 1 && access(candidate.c_str(), X_OK) == 0) return candidate;
+    begin = end + 1;
+  }
+  return "";
+}
+
+// What the game set for itself is not the opener's: the broken-pipe signal
+// ignored would pass on to the browser or viewer it starts.
+void RestoreDefaultSignals() {
+  struct sigaction standard {};
+  standard.sa_handler = SIG_DFL;
+  for (int signal = 1; signal < NSIG; ++signal) sigaction(signal, &standard, nullptr);
+  sigset_t none;
+  sigemptyset(&none);
+  sigprocmask(SIG_SETMASK, &none, nullptr);
+}
+
+}  // namespace
+
 void OpenDocumentURL(const std::string& text) {
   const std::string address = DocumentAddress(text);
+  const std::string opener = FindOnPath("xdg-open");
+  if (opener.empty()) return;
+  char* const argv[] = {const_cast<char*>("xdg-open"), const_cast<char*>(address.c_str()), nullptr};
   // Fork twice: the short-lived middle child is reaped here at once, and the
   // opener, orphaned, is reaped by init, so the game neither waits on the
   // desktop nor collects zombies.
@@ -64,15 +101,17 @@ void OpenDocumentURL(const std::string& text) {
   if (middle == 0) {
     if (fork() == 0) {
       setsid();
-      // The game writes to standard output only about pictures.
+      RestoreDefaultSignals();
+      // The game writes to standard output only about pictures; and none of
+      // its own descriptors is the opener's to keep.
       const int quiet = open("/dev/null", O_RDWR);
       if (quiet >= 0) {
         dup2(quiet, STDIN_FILENO);
         dup2(quiet, STDOUT_FILENO);
         dup2(quiet, STDERR_FILENO);
       }
-      char* const argv[] = {const_cast<char*>("xdg-open"), const_cast<char*>(address.c_str()), nullptr};
-      execvp(argv[0], argv);
+      close_range(STDERR_FILENO + 1, ~0U, 0);
+      execve(opener.c_str(), argv, environ);
     }
     _exit(0);
   }

@@ -12,6 +12,8 @@
 std::string DocumentAddress(const std::string& text);
 
 // Starts the desktop's opener (xdg-open, found on PATH) on DocumentAddress(text)
-// as its one argument, never through a shell. Does not wait for it, leaves no
-// zombie, and reports nothing when there is no opener.
+// as its one argument, never through a shell, with every signal at its default
+// and none blocked, and with only its standard streams open, all on /dev/null.
+// Does not wait for it, leaves no zombie, and reports nothing when there is no
+// opener.
 void OpenDocumentURL(const std::string& text);

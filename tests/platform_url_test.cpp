@@ -1,9 +1,11 @@
 // Handing addresses and documents to the desktop's opener.
+#include <fcntl.h>
 #include <gtest/gtest.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <chrono>
+#include <csignal>
 #include <cstdlib>
 #include <filesystem>
 #include <thread>
@@ -25,23 +27,16 @@ class DocumentAddressTest : public testing::Test {
   std::string dir;
 };
 
-// A stand-in opener on PATH that records its arguments, one file per call.
+// The recording stand-in opener on PATH as xdg-open.
 class OpenerTest : public testing::Test {
  protected:
   void SetUp() override {
     dir = ScratchDirectory();
     std::filesystem::create_directory(dir + "/bin");
     std::filesystem::current_path(dir);
-    const std::string opener = dir + "/bin/xdg-open";
-    WriteFile(opener,
-              "#!/bin/sh\n"
-              "printf '%s' \"$#\" > \"" + dir + "/count.tmp\"\n"
-              "printf '%s' \"$1\" > \"" + dir + "/argument.tmp\"\n"
-              "mv \"" + dir + "/count.tmp\" \"" + dir + "/count\"\n"
-              "mv \"" + dir + "/argument.tmp\" \"" + dir + "/argument\"\n"
-              "sleep ${OPENER_SLEEP:-0}\n");
-    std::filesystem::permissions(opener, std::filesystem::perms::owner_all);
+    std::filesystem::create_symlink(OPENER_RECORDER, dir + "/bin/xdg-open");
     setenv("PATH", (dir + "/bin:/usr/bin:/bin").c_str(), 1);
+    setenv("OPENER_RECORD", dir.c_str(), 1);
   }
 
   // What the opener was handed, once it has run.
@@ -113,4 +108,23 @@ TEST_F(OpenerTest, SaysNothingWhenTheDesktopHasNoOpener) {
   std::this_thread::sleep_for(std::chrono::milliseconds(100));
   EXPECT_EQ(testing::internal::GetCapturedStdout(), "");
   EXPECT_EQ(testing::internal::GetCapturedStderr(), "");
+}
+
+TEST_F(OpenerTest, StartsTheOpenerWithDefaultSignalsAndOnlyItsStandardStreams) {
+  // What the game holds for itself: the broken-pipe signal ignored, and, as a
+  // library might leave them, a blocked signal and a descriptor that exec keeps.
+  std::signal(SIGPIPE, SIG_IGN);
+  sigset_t blocked;
+  sigemptyset(&blocked);
+  sigaddset(&blocked, SIGUSR1);
+  sigprocmask(SIG_BLOCK, &blocked, nullptr);
+  const int extra = open("/dev/null", O_RDONLY);
+  ASSERT_GT(extra, STDERR_FILENO);
+  OpenDocumentURL("https://orvak.example.com/");
+  EXPECT_EQ(Argument(), "https://orvak.example.com/");
+  EXPECT_EQ(ReadFile(dir + "/inherited"),
+            "descriptors: 0 1 2\nSigBlk:\t0000000000000000\nSigIgn:\t0000000000000000\n");
+  close(extra);
+  sigprocmask(SIG_UNBLOCK, &blocked, nullptr);
+  std::signal(SIGPIPE, SIG_DFL);
 }
