@@ -1,4 +1,6 @@
 // Button presses through the whole event path, and the story played through.
+#include <FL/Enumerations.H>
+
 #include <algorithm>
 #include <chrono>
 #include <cstdlib>
@@ -128,6 +130,51 @@ TEST_F(DispatchTest, TheShortestWayThroughTheStoryTellsShowsAndRebuildsAtEveryPr
   }
   EXPECT_TRUE(Story().ends_with("\n\nGame Over\n"));
   EXPECT_EQ(QueuedEventCount(), 0u);
+}
+
+TEST_F(DispatchTest, KeysPlayTheShortestWayAndTheFocusStaysInTheColumn) {
+  // Aligned with ShortestWay(): the Tab (+1) and Shift+Tab (-1) presses that
+  // bring the focus to the step's button, and where the focus is after it.
+  const struct {
+    std::vector<int> moves;
+    const char* focusedAfter;
+  } keys[] = {
+      {{}, "Go into the Great Room"},
+      {{}, "Go to the Entryway"},
+      {{1}, "Inspect the bed chamber"},
+      {{1, 1, 1}, "Inspect the bed chamber"},  // the top row, though a take rebuilds nothing
+      {{1}, "Go to the Entryway"},
+      {{}, "Go into the Great Room"},
+      {{1, 1, -1}, "Enter the Wiseman's house"},
+      {{1}, "Follow the path northward"},
+      {{1}, "Use Red Book"},  // the use destroys nothing
+      {{1}, nullptr},         // the end: the story pane
+  };
+  const auto focused = [] {
+    for (auto slots = TActionData::List->ObjectEnumerator(); slots.HasNext();)
+      if (auto slot = slots.NextObject(); slot->btnGadgetID && GadgetHasFocus(slot->btnGadgetID))
+        return GadgetCaption(slot->btnGadgetID);
+    return std::string(GadgetHasFocus(gWindowMgr->storyText) ? "the story pane" : "elsewhere");
+  };
+  EXPECT_EQ(focused(), "Enter the Wiseman's house");
+  const std::vector<Step> steps = ShortestWay();
+  ASSERT_EQ(std::size(keys), steps.size());
+  for (std::size_t i = 0; i < steps.size(); ++i) {
+    SCOPED_TRACE(steps[i].press);
+    for (int move : keys[i].moves) SendKeyToWindow(gWindowMgr->mainWindow, FL_Tab, move < 0 ? FL_SHIFT : 0);
+    ASSERT_EQ(focused(), steps[i].press);
+    const std::size_t mark = Mark();
+    SendKeyToWindow(gWindowMgr->mainWindow, ' ');
+    FlushToolkit();
+    Expect(steps[i].told, mark, steps[i].column);
+    EXPECT_EQ(focused(), keys[i].focusedAfter ? keys[i].focusedAfter : "the story pane");
+  }
+  const std::string story = Story();
+  for (int key : {int{' '}, int{FL_Enter}}) SendKeyToWindow(gWindowMgr->mainWindow, key);
+  FlushToolkit();
+  EXPECT_EQ(Story(), story);
+  SendKeyToWindow(gWindowMgr->mainWindow, FL_Tab);
+  EXPECT_TRUE(GadgetHasFocus(gWindowMgr->VisitURLBtn)) << "Tab still leads on from the story pane";
 }
 
 TEST_F(DispatchTest, ATakeRemovesOnlyItsButtonLeavesItsRowEmptyAndTheBookCanStillBeExamined) {
