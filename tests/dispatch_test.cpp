@@ -86,6 +86,21 @@ class DispatchTest : public GameTest {
       if (step.press == lastPress) return;
     }
   }
+  // Presses each step's button in turn and checks all that it changed.
+  void Walk(const std::vector<Step>& steps) {
+    std::string shown = "frontyard.jpg";
+    for (const Step& step : steps) {
+      SCOPED_TRACE(step.press);
+      const std::size_t mark = Mark();
+      Press(step.press);
+      Expect(step.told, mark, step.column);
+      if (!step.picture.empty()) shown = step.picture;
+      EXPECT_TRUE(PanelShows(ImagePath(shown)));
+      EXPECT_EQ(gMainApp->currentRm, step.room);
+      EXPECT_EQ(gWindowMgr->ChoiceBtnNum, step.column.size());
+      EXPECT_TRUE(TextAreaEndInView(gWindowMgr->storyText));
+    }
+  }
   void Expect(const std::string& told, std::size_t mark, const Captions_& column) {
     EXPECT_EQ(StorySince(mark), told);
     EXPECT_EQ(Captions(), column);
@@ -116,20 +131,33 @@ class OpenerTest : public DispatchTest {
 };
 
 TEST_F(DispatchTest, TheShortestWayThroughTheStoryTellsShowsAndRebuildsAtEveryPress) {
-  std::string shown = "frontyard.jpg";
-  for (const Step& step : ShortestWay()) {
-    SCOPED_TRACE(step.press);
-    const std::size_t mark = Mark();
-    Press(step.press);
-    Expect(step.told, mark, step.column);
-    if (!step.picture.empty()) shown = step.picture;
-    EXPECT_TRUE(PanelShows(ImagePath(shown)));
-    EXPECT_EQ(gMainApp->currentRm, step.room);
-    EXPECT_EQ(gWindowMgr->ChoiceBtnNum, step.column.size());
-    EXPECT_TRUE(TextAreaEndInView(gWindowMgr->storyText));
-  }
+  Walk(ShortestWay());
   EXPECT_TRUE(Story().ends_with("\n\nGame Over\n"));
   EXPECT_EQ(QueuedEventCount(), 0u);
+}
+
+TEST_F(DispatchTest, TheKitchenAndTheMasterChamberTellShowAndOfferTheirOwn) {
+  const std::vector<Step> way = ShortestWay();
+  const Step toGreatRoom = way[1];
+  const Step toLibrary = way[2];
+  Walk({
+      way[0],
+      toGreatRoom,
+      {"Proceed to the kitchen", "\n\nYou decide to proceed north. " + S(kKitchenDesc) + "\n" + Prompt,
+       "kitchen.jpg",
+       {"Return to the Great Room", "Investigate the pantry", "Examine the fireplace", "Examine the kettle"}, 5},
+      {"Return to the Great Room",
+       "\n\nYou decide to go south. " + S(kGreatRoomDesc) + WisemanSentence + "\n\n" + Prompt, "greatroom.jpg",
+       GreatRoomButtons, 6},
+      toLibrary,
+      {"Inspect the bed chamber", "\n\nYou decide to go west. " + S(kMasterChamberDesc) + "\n" + Prompt,
+       "bedroom1.jpg",
+       {"Return to the library", "Examine the bed", "Examine the chest", "Examine the square table",
+        "Examine the chair"},
+       2},
+      {"Return to the library", "\n\nYou decide to go eastward. " + S(kLibraryDesc) + BookSentence + "\n\n" + Prompt,
+       "library.jpg", toLibrary.column, 4},
+  });
 }
 
 TEST_F(DispatchTest, KeysPlayTheShortestWayAndTheFocusStaysInTheColumn) {
