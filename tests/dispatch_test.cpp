@@ -15,6 +15,8 @@
 #include "tests/TestFiles.h"
 #include "ui/TWindowMgr.h"
 #include "world/StoryText.h"
+#include "world/TStoryMgr.h"
+#include "world/t_EntityMgr.h"
 #include "world/t_RoomMgr.h"
 
 namespace {
@@ -286,22 +288,43 @@ TEST_F(OpenerTest, AtTheTopOnlyTheFixedButtonsStillAct) {
 }
 
 TEST_F(DispatchTest, ButtonsWithNothingToDoChangeNothing) {
+  // In the yard from the start, then on the cliff path with the red book.
   const struct {
     const char* name;
     uint16_t category;
     int32_t target;
+    uint16_t room;
   } cases[] = {
-      {"examine no entity", 7, 99}, {"ask no entity", 8, 99},   {"category 9", 9, 6},
-      {"category 0", 0, 0},         {"category 12", 12, 6},     {"use outside the cliff path", 11, 6},
-      {"take from another room", 10, 6}, {"move east out of the yard", 3, 0}, {"move down", 6, 0},
+      {"examine no entity", 7, 99, 8},
+      {"ask no entity", 8, 99, 8},
+      {"category 9", 9, 6, 8},
+      {"category 0", 0, 0, 8},
+      {"category 12", 12, 6, 8},
+      {"use outside the cliff path", 11, 6, 8},
+      {"take from another room", 10, 6, 8},
+      {"move east out of the yard", 3, 0, 8},
+      {"move down", 6, 0, 8},
+      {"use the wiseman on the cliff path", 11, 14, 9},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
+    if (c.room == 9 && gMainApp->currentRm == 8) PlayTo("Follow the pathway to the west");
     gWindowMgr->Window_Main_Clear_Choice_Btns();
     gWindowMgr->Window_Main_Create_Choice_Btn(c.category, c.target, c.name);
     const std::size_t mark = Mark();
     Press(c.name);
     Expect("", mark, {c.name});
-    EXPECT_EQ(gMainApp->currentRm, 8);
+    EXPECT_EQ(gMainApp->currentRm, c.room);
+    // The room's own buttons back, as a move there would make them.
+    gWindowMgr->Window_Main_Clear_Choice_Btns();
+    gStoryMgr->GetChoices(c.room);
+    gEntityMgr->getHints(c.room);
   }
+  // Neither of the book's triggers was spent: the real use still tells the
+  // passage, and its Go Up leads up.
+  const std::size_t mark = Mark();
+  Press("Use Red Book");
+  Expect(S(kRedBookPassage), mark, {"Follow the path northward", "Use Red Book", "Go Up"});
+  Press("Go Up");
+  EXPECT_EQ(gMainApp->currentRm, 10);
 }
