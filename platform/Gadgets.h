@@ -64,7 +64,7 @@ int32_t QueryGadgetWidth(const TGadget& gadget);
 void FocusWindow(const TGadget& window);
 // The gadget holds its window's keyboard focus: a key goes to it first, and
 // Tab and Shift+Tab move on from it through the window's gadgets in the
-// order they were made, round to the first after the last. A gadget that
+// order they were made, from the last round to the first. A gadget that
 // takes no keys (a panel) leaves the focus where it was.
 void FocusGadget(const TGadget& gadget);
 // The window has the keyboard focus but none of its gadgets holds it: since
