@@ -247,6 +247,16 @@ void FocusWindow(const TGadget& window) {
   if (widgets && widgets->widget) Fl::focus(widgets->widget);
 }
 
+void FocusGadget(const TGadget& gadget) {
+  Gadget::Widgets* widgets = WidgetsOf(gadget);
+  if (widgets && widgets->widget) widgets->widget->take_focus();
+}
+
+bool WindowFocusUnheld(const TGadget& window) {
+  Gadget::Widgets* widgets = WidgetsOf(window);
+  return widgets && widgets->widget && Fl::focus() == widgets->widget;
+}
+
 void ChangeGadgetText(const TGadget& gadget, const std::string& text) {
   Gadget::Widgets* widgets = WidgetsOf(gadget);
   if (!widgets || !widgets->widget) return;
@@ -276,6 +286,10 @@ void DestroyGadget(const TGadget& gadget) {
   Fl_Widget* widget = widgets->widget;
   widgets->widget = nullptr;
   widget->callback(IgnorePress, nullptr);
+  // Left to itself, the toolkit would hand the focus to the gadget that held
+  // it before, or to the window's first that takes it: a key meant for this
+  // one would then fire a gadget the player never chose.
+  if (widget->contains(Fl::focus())) Fl::focus(widget->top_window());
   widget->hide();
   if (Fl_Group* parent = widget->parent()) parent->remove(widget);
   // Deleted by the toolkit once the event being handled is over.

@@ -59,7 +59,17 @@ int32_t QueryClientWidth(const TGadget& window);
 int32_t QueryClientHeight(const TGadget& window);
 int32_t QueryGadgetWidth(const TGadget& gadget);
 
+// The window gets the keyboard focus, held by none of its gadgets: keys then
+// reach no gadget, and Tab moves nowhere until the game gives it to one.
 void FocusWindow(const TGadget& window);
+// The gadget holds its window's keyboard focus: a key goes to it first, and
+// Tab and Shift+Tab move on from it through the window's gadgets in the
+// order they were made, from the last round to the first. A gadget that
+// takes no keys (a panel) leaves the focus where it was.
+void FocusGadget(const TGadget& gadget);
+// The window has the keyboard focus but none of its gadgets holds it: since
+// FocusWindow, or since the gadget that held it was destroyed.
+bool WindowFocusUnheld(const TGadget& window);
 
 // Replaces the whole text (a text area's contents, a button's caption, a
 // window's title).
@@ -72,7 +82,8 @@ void AppendAreaText(const TGadget& area, const std::string& text);
 
 // The gadget leaves its window at once and emits nothing more; the toolkit's
 // widget is deleted only once the event being handled is over, so a button may
-// be destroyed from inside its own press.
+// be destroyed from inside its own press. When it held the keyboard focus, the
+// focus stays with its window, held by no gadget (WindowFocusUnheld).
 void DestroyGadget(const TGadget& gadget);
 
 // The panel shows its own copy of the picture, laid out by flags

@@ -122,7 +122,7 @@ void RequestWindowClose(const TGadget& window) {
   if (widget && widget->as_window()) Fl::handle(FL_CLOSE, widget->as_window());
 }
 
-void SendKeyToWindow(const TGadget& window, int key) {
+void SendKeyToWindow(const TGadget& window, int key, int modifiers) {
   Fl_Widget* widget = WidgetOf(window);
   if (!widget || !widget->as_window()) return;
   static char none[] = "";
@@ -130,7 +130,13 @@ void SendKeyToWindow(const TGadget& window, int key) {
   Fl::e_original_keysym = key;
   Fl::e_text = none;
   Fl::e_length = 0;
+  Fl::e_state = modifiers;
   Fl::handle(FL_KEYBOARD, widget->as_window());
+}
+
+bool GadgetHasFocus(const TGadget& gadget) {
+  Fl_Widget* widget = WidgetOf(gadget);
+  return widget && Fl::focus() == widget;
 }
 
 void FlushToolkit() {

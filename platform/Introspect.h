@@ -45,8 +45,11 @@ TPixmap PanelPicture(const TGadget& panel);
 void PressGadget(const TGadget& button);
 // Asks the window to close as the window manager does.
 void RequestWindowClose(const TGadget& window);
-// Hands the window a key press, as typing into it does.
-void SendKeyToWindow(const TGadget& window, int key);
+// Hands the window a key press, as typing into it does, with the toolkit's
+// modifier state (Shift: FL_SHIFT).
+void SendKeyToWindow(const TGadget& window, int key, int modifiers = 0);
+// The gadget holds the keyboard focus.
+bool GadgetHasFocus(const TGadget& gadget);
 
 // Lets the toolkit draw, run deferred deletions and take pending X events,
 // without waiting.

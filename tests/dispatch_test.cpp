@@ -1,4 +1,6 @@
 // Button presses through the whole event path, and the story played through.
+#include <FL/Enumerations.H>
+
 #include <algorithm>
 #include <chrono>
 #include <cstdlib>
@@ -13,6 +15,8 @@
 #include "tests/TestFiles.h"
 #include "ui/TWindowMgr.h"
 #include "world/StoryText.h"
+#include "world/TStoryMgr.h"
+#include "world/t_EntityMgr.h"
 #include "world/t_RoomMgr.h"
 
 namespace {
@@ -84,6 +88,21 @@ class DispatchTest : public GameTest {
       if (step.press == lastPress) return;
     }
   }
+  // Presses each step's button in turn and checks all that it changed.
+  void Walk(const std::vector<Step>& steps) {
+    std::string shown = "frontyard.jpg";
+    for (const Step& step : steps) {
+      SCOPED_TRACE(step.press);
+      const std::size_t mark = Mark();
+      Press(step.press);
+      Expect(step.told, mark, step.column);
+      if (!step.picture.empty()) shown = step.picture;
+      EXPECT_TRUE(PanelShows(ImagePath(shown)));
+      EXPECT_EQ(gMainApp->currentRm, step.room);
+      EXPECT_EQ(gWindowMgr->ChoiceBtnNum, step.column.size());
+      EXPECT_TRUE(TextAreaEndInView(gWindowMgr->storyText));
+    }
+  }
   void Expect(const std::string& told, std::size_t mark, const Captions_& column) {
     EXPECT_EQ(StorySince(mark), told);
     EXPECT_EQ(Captions(), column);
@@ -114,20 +133,78 @@ class OpenerTest : public DispatchTest {
 };
 
 TEST_F(DispatchTest, TheShortestWayThroughTheStoryTellsShowsAndRebuildsAtEveryPress) {
-  std::string shown = "frontyard.jpg";
-  for (const Step& step : ShortestWay()) {
-    SCOPED_TRACE(step.press);
-    const std::size_t mark = Mark();
-    Press(step.press);
-    Expect(step.told, mark, step.column);
-    if (!step.picture.empty()) shown = step.picture;
-    EXPECT_TRUE(PanelShows(ImagePath(shown)));
-    EXPECT_EQ(gMainApp->currentRm, step.room);
-    EXPECT_EQ(gWindowMgr->ChoiceBtnNum, step.column.size());
-    EXPECT_TRUE(TextAreaEndInView(gWindowMgr->storyText));
-  }
+  Walk(ShortestWay());
   EXPECT_TRUE(Story().ends_with("\n\nGame Over\n"));
   EXPECT_EQ(QueuedEventCount(), 0u);
+}
+
+TEST_F(DispatchTest, TheKitchenAndTheMasterChamberTellShowAndOfferTheirOwn) {
+  const std::vector<Step> way = ShortestWay();
+  const Step toGreatRoom = way[1];
+  const Step toLibrary = way[2];
+  Walk({
+      way[0],
+      toGreatRoom,
+      {"Proceed to the kitchen", "\n\nYou decide to proceed north. " + S(kKitchenDesc) + "\n" + Prompt,
+       "kitchen.jpg",
+       {"Return to the Great Room", "Investigate the pantry", "Examine the fireplace", "Examine the kettle"}, 5},
+      {"Return to the Great Room",
+       "\n\nYou decide to go south. " + S(kGreatRoomDesc) + WisemanSentence + "\n\n" + Prompt, "greatroom.jpg",
+       GreatRoomButtons, 6},
+      toLibrary,
+      {"Inspect the bed chamber", "\n\nYou decide to go west. " + S(kMasterChamberDesc) + "\n" + Prompt,
+       "bedroom1.jpg",
+       {"Return to the library", "Examine the bed", "Examine the chest", "Examine the square table",
+        "Examine the chair"},
+       2},
+      {"Return to the library", "\n\nYou decide to go eastward. " + S(kLibraryDesc) + BookSentence + "\n\n" + Prompt,
+       "library.jpg", toLibrary.column, 4},
+  });
+}
+
+TEST_F(DispatchTest, KeysPlayTheShortestWayAndTheFocusStaysInTheColumn) {
+  // Aligned with ShortestWay(): the Tab (+1) and Shift+Tab (-1) presses that
+  // bring the focus to the step's button, and where the focus is after it.
+  const struct {
+    std::vector<int> moves;
+    const char* focusedAfter;
+  } keys[] = {
+      {{}, "Go into the Great Room"},
+      {{}, "Go to the Entryway"},
+      {{1}, "Inspect the bed chamber"},
+      {{1, 1, 1}, "Inspect the bed chamber"},  // the top row, though a take rebuilds nothing
+      {{1}, "Go to the Entryway"},
+      {{}, "Go into the Great Room"},
+      {{1, 1, -1}, "Enter the Wiseman's house"},
+      {{1}, "Follow the path northward"},
+      {{1}, "Use Red Book"},  // the use destroys nothing
+      {{1}, nullptr},         // the end: the story pane
+  };
+  const auto focused = [] {
+    for (auto slots = TActionData::List->ObjectEnumerator(); slots.HasNext();)
+      if (auto slot = slots.NextObject(); slot->btnGadgetID && GadgetHasFocus(slot->btnGadgetID))
+        return GadgetCaption(slot->btnGadgetID);
+    return std::string(GadgetHasFocus(gWindowMgr->storyText) ? "the story pane" : "elsewhere");
+  };
+  EXPECT_EQ(focused(), "Enter the Wiseman's house");
+  const std::vector<Step> steps = ShortestWay();
+  ASSERT_EQ(std::size(keys), steps.size());
+  for (std::size_t i = 0; i < steps.size(); ++i) {
+    SCOPED_TRACE(steps[i].press);
+    for (int move : keys[i].moves) SendKeyToWindow(gWindowMgr->mainWindow, FL_Tab, move < 0 ? FL_SHIFT : 0);
+    ASSERT_EQ(focused(), steps[i].press);
+    const std::size_t mark = Mark();
+    SendKeyToWindow(gWindowMgr->mainWindow, ' ');
+    FlushToolkit();
+    Expect(steps[i].told, mark, steps[i].column);
+    EXPECT_EQ(focused(), keys[i].focusedAfter ? keys[i].focusedAfter : "the story pane");
+  }
+  const std::string story = Story();
+  for (int key : {int{' '}, int{FL_Enter}}) SendKeyToWindow(gWindowMgr->mainWindow, key);
+  FlushToolkit();
+  EXPECT_EQ(Story(), story);
+  SendKeyToWindow(gWindowMgr->mainWindow, FL_Tab);
+  EXPECT_TRUE(GadgetHasFocus(gWindowMgr->VisitURLBtn)) << "Tab still leads on from the story pane";
 }
 
 TEST_F(DispatchTest, ATakeRemovesOnlyItsButtonLeavesItsRowEmptyAndTheBookCanStillBeExamined) {
@@ -211,22 +288,43 @@ TEST_F(OpenerTest, AtTheTopOnlyTheFixedButtonsStillAct) {
 }
 
 TEST_F(DispatchTest, ButtonsWithNothingToDoChangeNothing) {
+  // In the yard from the start, then on the cliff path with the red book.
   const struct {
     const char* name;
     uint16_t category;
     int32_t target;
+    uint16_t room;
   } cases[] = {
-      {"examine no entity", 7, 99}, {"ask no entity", 8, 99},   {"category 9", 9, 6},
-      {"category 0", 0, 0},         {"category 12", 12, 6},     {"use outside the cliff path", 11, 6},
-      {"take from another room", 10, 6}, {"move east out of the yard", 3, 0}, {"move down", 6, 0},
+      {"examine no entity", 7, 99, 8},
+      {"ask no entity", 8, 99, 8},
+      {"category 9", 9, 6, 8},
+      {"category 0", 0, 0, 8},
+      {"category 12", 12, 6, 8},
+      {"use outside the cliff path", 11, 6, 8},
+      {"take from another room", 10, 6, 8},
+      {"move east out of the yard", 3, 0, 8},
+      {"move down", 6, 0, 8},
+      {"use the wiseman on the cliff path", 11, 14, 9},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
+    if (c.room == 9 && gMainApp->currentRm == 8) PlayTo("Follow the pathway to the west");
     gWindowMgr->Window_Main_Clear_Choice_Btns();
     gWindowMgr->Window_Main_Create_Choice_Btn(c.category, c.target, c.name);
     const std::size_t mark = Mark();
     Press(c.name);
     Expect("", mark, {c.name});
-    EXPECT_EQ(gMainApp->currentRm, 8);
+    EXPECT_EQ(gMainApp->currentRm, c.room);
+    // The room's own buttons back, as a move there would make them.
+    gWindowMgr->Window_Main_Clear_Choice_Btns();
+    gStoryMgr->GetChoices(c.room);
+    gEntityMgr->getHints(c.room);
   }
+  // Neither of the book's triggers was spent: the real use still tells the
+  // passage, and its Go Up leads up.
+  const std::size_t mark = Mark();
+  Press("Use Red Book");
+  Expect(S(kRedBookPassage), mark, {"Follow the path northward", "Use Red Book", "Go Up"});
+  Press("Go Up");
+  EXPECT_EQ(gMainApp->currentRm, 10);
 }

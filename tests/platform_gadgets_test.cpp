@@ -98,6 +98,34 @@ TEST_F(GadgetTest, AButtonDestroyedInsideItsOwnPressIsGoneAtOnceAndSilentAfter) 
   EXPECT_EQ(Seen().size(), seen + 1);
 }
 
+TEST_F(GadgetTest, TabMovesTheFocusInOrderAndADestroyedHolderLeavesItWithTheWindowAlone) {
+  TGadget story = NewTextAreaGadget(4, 4, 396, 596, window, TextAreaWrap | TextAreaReadOnly);
+  TGadget first = NewButtonGadget("First", 404, 10, 100, 28, window, ButtonPush);
+  TGadget second = NewButtonGadget("Second", 404, 40, 100, 28, window, ButtonPush);
+  FocusWindow(window);
+  EXPECT_TRUE(WindowFocusUnheld(window));
+  FocusGadget(first);
+  EXPECT_FALSE(WindowFocusUnheld(window));
+  SendKeyToWindow(window, FL_Tab);
+  EXPECT_TRUE(GadgetHasFocus(second));
+  SendKeyToWindow(window, FL_Tab);
+  EXPECT_TRUE(GadgetHasFocus(story)) << "Tab goes round to the first gadget";
+  SendKeyToWindow(window, FL_Tab, FL_SHIFT);
+  EXPECT_TRUE(GadgetHasFocus(second));
+
+  // Another gadget going leaves the focus where it is.
+  DestroyGadget(story);
+  EXPECT_TRUE(GadgetHasFocus(second));
+  // The toolkit alone would hand the focus back to the button that had it
+  // before, and a Space meant for the destroyed one would press it.
+  DestroyGadget(second);
+  EXPECT_TRUE(WindowFocusUnheld(window));
+  EXPECT_FALSE(GadgetHasFocus(first));
+  SendKeyToWindow(window, ' ');
+  FlushToolkit();
+  EXPECT_TRUE(Seen().empty());
+}
+
 TEST_F(GadgetTest, TextAreaStylesWrapAndReadOnly) {
   TGadget story = NewTextAreaGadget(4, 4, 396, 596, window, TextAreaWrap | TextAreaReadOnly);
   TGadget editable = NewTextAreaGadget(404, 4, 200, 100, window, 0);

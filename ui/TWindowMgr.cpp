@@ -76,6 +76,10 @@ void TWindowMgr::Window_Main_Create_Choice_Btn(uint16_t category, int32_t target
   freeSlot->target = target;
   ActionDataList = freeSlot;
   ++ChoiceBtnNum;
+  // At the start, and after a move that took the focused button away with the
+  // old column, the first button made, the top row, takes the focus: keys
+  // work from the first one, and no fixed button is chosen by accident.
+  if (WindowFocusUnheld(mainWindow)) FocusGadget(freeSlot->btnGadgetID);
 }
 
 void TWindowMgr::Window_Main_Clear_Choice_Btns() {
@@ -144,7 +148,7 @@ void TWindowMgr::CheckBtnClick(const ObjectRef& source) {
       Window_Main_Clear_Choice_Btns();
       gStoryMgr->GetChoices(gMainApp->currentRm);
       gEntityMgr->getHints(gMainApp->currentRm);
-      return;
+      break;
     case ActionExamine: {
       const std::string text = gEntityMgr->getObjectDesc(pressed->target);
       if (text.empty()) return;
@@ -158,7 +162,7 @@ void TWindowMgr::CheckBtnClick(const ObjectRef& source) {
     case ActionTake:
       if (gEntityMgr->takeObject(pressed->target, gMainApp->currentRm, gMainApp->localPlayerID) != 0)
         ActionBtnDelete(pressed->btnGadgetID);
-      return;
+      break;
     case ActionUse:
       if (gMainApp->currentRm != CliffPathRoom || pressed->target != RedBookEntity) return;
       gTriggerMgr->Activate(OpenWayUpTrigger);
@@ -170,4 +174,14 @@ void TWindowMgr::CheckBtnClick(const ObjectRef& source) {
     default:
       return;
   }
+  // The focused button went with the press (a take) and nothing new took the
+  // focus, or the column is gone (the end): the top button that is left gets
+  // it, or else the story pane, where no key fires anything and Tab still
+  // reaches the fixed buttons.
+  if (!WindowFocusUnheld(mainWindow)) return;
+  for (auto slots = TActionData::List->ObjectEnumerator(); slots.HasNext();) {
+    // Slots fill in order from a clearing, so the first in use holds the top row.
+    if (auto slot = slots.NextObject(); slot->btnGadgetID) return FocusGadget(slot->btnGadgetID);
+  }
+  FocusGadget(storyText);
 }

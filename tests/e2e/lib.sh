@@ -19,6 +19,18 @@ fail() {
   exit 1
 }
 
+# Puts an opener on PATH, for the game to find, that records in $work/handed
+# every address it is handed.
+use_recording_opener() {
+  mkdir "$work/bin"
+  cat >"$work/bin/xdg-open" <<OPENER
+#!/bin/sh
+printf '%s\n' "\$1" >> "$work/handed"
+OPENER
+  chmod +x "$work/bin/xdg-open"
+  export PATH="$work/bin:$PATH"
+}
+
 # Starts a window manager and waits until it has taken the screen.
 start_desktop() {
   openbox --sm-disable >/dev/null 2>&1 &

@@ -11,14 +11,7 @@ run="$work/run folder #2 100% ?é"
 cp -r "$(dirname "$(readlink -f "$1")")" "$run"
 GAME="$run/$(basename "$1")"
 
-# The opener the game finds on PATH records what it is handed.
-mkdir "$work/bin"
-cat >"$work/bin/xdg-open" <<OPENER
-#!/bin/sh
-printf '%s\n' "\$1" >> "$work/handed"
-OPENER
-chmod +x "$work/bin/xdg-open"
-export PATH="$work/bin:$PATH"
+use_recording_opener
 
 column_is_empty() {
   [ "$("$COLOURS" "$GAME_WINDOW" 404 304 384 210)" = 1 ]
