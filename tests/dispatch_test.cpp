@@ -78,6 +78,19 @@ std::vector<Step> ShortestWay() {
 
 std::string ImagePath(const std::string& file) { return "data/media/img/" + file; }
 
+std::string PercentDecoded(const std::string& text) {
+  std::string decoded;
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    if (text[i] == '%' && i + 2 < text.size()) {
+      decoded += static_cast<char>(std::stoi(text.substr(i + 1, 2), nullptr, 16));
+      i += 2;
+    } else {
+      decoded += text[i];
+    }
+  }
+  return decoded;
+}
+
 }  // namespace
 
 class DispatchTest : public GameTest {
@@ -271,7 +284,11 @@ TEST_F(OpenerTest, FixedButtonsHandTheirTargetsToTheOpenerAndTouchNothingElse) {
   PressGadget(gWindowMgr->VisitURLBtn);
   PressGadget(gWindowMgr->InstructionBtn);
   const std::string document = std::filesystem::current_path().string() + "/OrvakBluffs_Readme.pdf";
-  EXPECT_EQ(Handed(2), S(WebsiteAddress) + "\n" + "file://" + document + "\n");
+  const std::string handed = Handed(2);
+  const std::string website = S(WebsiteAddress) + "\n";
+  ASSERT_TRUE(handed.starts_with(website + "file://") && handed.ends_with("\n")) << handed;
+  // Decoded, so that the check holds whatever the build folder is called.
+  EXPECT_EQ(PercentDecoded(handed.substr(website.size() + 7, handed.size() - website.size() - 8)), document);
   EXPECT_EQ(Story(), story);
   EXPECT_EQ(Captions(), column);
   EXPECT_EQ(gMainApp->currentRm, 4);
