@@ -19,7 +19,9 @@ Fl_Widget* WidgetOf(const TGadget& gadget) {
   return widgets ? widgets->widget : nullptr;
 }
 
+// Every read-back of a text area sees what was appended to it.
 Fl_Text_Display* AreaOf(const TGadget& gadget) {
+  LandAppendedText();
   Gadget::Widgets* widgets = WidgetsOf(gadget);
   return widgets && widgets->widget ? widgets->textArea() : nullptr;
 }
@@ -142,12 +144,14 @@ void PressGadget(const TGadget& button) {
 
 void RequestWindowClose(const TGadget& window) {
   Fl_Widget* widget = WidgetOf(window);
+  LandAppendedText();
   if (widget && widget->as_window()) Fl::handle(FL_CLOSE, widget->as_window());
 }
 
 void SendKeyToWindow(const TGadget& window, int key) {
   Fl_Widget* widget = WidgetOf(window);
   if (!widget || !widget->as_window()) return;
+  LandAppendedText();
   static char none[] = "";
   Fl::e_keysym = key;
   Fl::e_original_keysym = key;
@@ -157,6 +161,7 @@ void SendKeyToWindow(const TGadget& window, int key) {
 }
 
 void FlushToolkit() {
+  LandAppendedText();
   Fl::check();
   Fl::flush();
 }
