@@ -70,4 +70,8 @@ CoverFit FitCover(int pictureWidth, int pictureHeight, int panelWidth, int panel
 // The panel-sized part of the picture, scaled as FitCover says and centred,
 // resampled smoothly (area averaging when shrinking, bilinear when growing). Keeps the
 // picture's component count. Gives none for an empty picture or panel.
+// Exactly halving both axes takes a shortcut with the same result.
 TPixmap ScaleToCover(const Picture& picture, int panelWidth, int panelHeight);
+
+// The same resampling without the shortcut, for any factor.
+TPixmap ResampleToCover(const Picture& picture, int panelWidth, int panelHeight);
