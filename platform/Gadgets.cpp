@@ -58,11 +58,11 @@ TPixmap PanelShown(PicturePanel* panel) { return panel ? panel->shown() : nullpt
 
 namespace {
 
-// Text appended to an area waits here until something can see it: each
-// append would otherwise lay the pane out twice (once as the buffer changes,
-// once to scroll), several times per press. What waits lands as one insert
-// and one scroll before the next draw, the next event, the end of the event
-// being handled, and any read-back.
+// Text appended to an area waits here until something can see it. Laying the
+// area out is what an append costs (the toolkit does it as the buffer changes
+// and again to scroll), and a press appends several times; what waits lands
+// as one insert and one layout before the next draw, the next event, the end
+// of the event being handled, and any read-back.
 class PendingAppends {
  public:
   explicit PendingAppends(Fl_Text_Display* display) : display_(display) {}
@@ -82,7 +82,11 @@ class PendingAppends {
     std::erase(Waiting(), this);
     Fl_Text_Buffer* buffer = display_->buffer();
     // An empty append still scrolls to the end.
-    if (!text_.empty()) buffer->append(text_.c_str());
+    if (!text_.empty()) {
+      inserting_ = true;
+      buffer->append(text_.c_str());
+      inserting_ = false;
+    }
     text_.clear();
     display_->insert_position(buffer->length());
     display_->show_insert_position();
@@ -91,6 +95,9 @@ class PendingAppends {
   static void LandAll() {
     while (!Waiting().empty()) Waiting().front()->Land();
   }
+
+ protected:
+  bool inserting() const { return inserting_; }
 
  private:
   static std::vector<PendingAppends*>& Waiting() {
@@ -101,6 +108,7 @@ class PendingAppends {
   Fl_Text_Display* display_;
   std::string text_;
   bool waiting_ = false;
+  bool inserting_ = false;
 };
 
 // A text area owns its buffer and lets go of it before deleting it.
@@ -119,6 +127,14 @@ class OwningTextArea : public Display, public PendingAppends {
     Fl_Text_Buffer* owned = this->buffer();
     this->buffer(static_cast<Fl_Text_Buffer*>(nullptr));
     delete owned;
+  }
+
+  // The buffer asks for a layout as waiting text goes in; the scroll to the
+  // end right after lays the area out again from the same top line (the text
+  // only grew below it), so the first is skipped.
+  void resize(int x, int y, int w, int h) override {
+    const bool moved = x != this->x() || y != this->y() || w != this->w() || h != this->h();
+    if (moved || !inserting()) Display::resize(x, y, w, h);
   }
 
  protected:
