@@ -8,6 +8,8 @@
 #include <map>
 #include <vector>
 
+#include "platform/GadgetWidgets.h"
+
 std::string ApplicationTitle;
 
 namespace {
@@ -61,10 +63,15 @@ void EmitEvent(int32_t id, ObjectRef source) {
   event->y = Fl::event_y();
   event->modifiers = Fl::event_state();
   RunHooks(EventDispatchHook, event);
+  // What the event appended lands before anything else can look.
+  LandAppendedText();
 }
 
 int32_t BlockForEvent() {
-  while (Queue().empty()) Fl::wait(1e20);
+  while (Queue().empty()) {
+    LandAppendedText();
+    Fl::wait(1e20);
+  }
   const int32_t id = Queue().front()->id;
   Queue().pop_front();
   return id;

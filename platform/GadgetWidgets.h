@@ -20,6 +20,11 @@ struct Gadget::Widgets {
 
 Gadget::Widgets* WidgetsOf(const TGadget& gadget);
 
+// Every text area's appended text in place, scrolled to its end. Called
+// wherever the areas can next be seen: before events are taken or drawing
+// runs, when an emitted event is over, and before a read-back.
+void LandAppendedText();
+
 // A box that draws its own copy of a picture, clipped to itself.
 class PicturePanel;
 TPixmap PanelShown(PicturePanel* panel);

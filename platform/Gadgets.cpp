@@ -13,6 +13,7 @@
 #include <FL/fl_draw.H>
 #include <cmath>
 #include <map>
+#include <vector>
 
 #include "platform/Events.h"
 #include "platform/GadgetWidgets.h"
@@ -57,22 +58,93 @@ TPixmap PanelShown(PicturePanel* panel) { return panel ? panel->shown() : nullpt
 
 namespace {
 
+// Text appended to an area waits here until something can see it. Laying the
+// area out is what an append costs (the toolkit does it as the buffer changes
+// and again to scroll), and a press appends several times; what waits lands
+// as one insert and one layout before the next draw, the next event, the end
+// of the event being handled, and any read-back.
+class PendingAppends {
+ public:
+  explicit PendingAppends(Fl_Text_Display* display) : display_(display) {}
+  PendingAppends(const PendingAppends&) = delete;
+  PendingAppends& operator=(const PendingAppends&) = delete;
+  virtual ~PendingAppends() { std::erase(Waiting(), this); }
+
+  void Add(const std::string& text) {
+    if (!waiting_) Waiting().push_back(this);
+    waiting_ = true;
+    text_ += text;
+  }
+
+  void Land() {
+    if (!waiting_) return;
+    waiting_ = false;
+    std::erase(Waiting(), this);
+    Fl_Text_Buffer* buffer = display_->buffer();
+    // An empty append still scrolls to the end.
+    if (!text_.empty()) {
+      inserting_ = true;
+      buffer->append(text_.c_str());
+      inserting_ = false;
+    }
+    text_.clear();
+    display_->insert_position(buffer->length());
+    display_->show_insert_position();
+  }
+
+  static void LandAll() {
+    while (!Waiting().empty()) Waiting().front()->Land();
+  }
+
+ protected:
+  bool inserting() const { return inserting_; }
+
+ private:
+  static std::vector<PendingAppends*>& Waiting() {
+    static std::vector<PendingAppends*> waiting;
+    return waiting;
+  }
+
+  Fl_Text_Display* display_;
+  std::string text_;
+  bool waiting_ = false;
+  bool inserting_ = false;
+};
+
 // A text area owns its buffer and lets go of it before deleting it.
 template <class Display>
-class OwningTextArea : public Display {
+class OwningTextArea : public Display, public PendingAppends {
  public:
   // The story only grows at its end. The buffer's default gap of 1 KB would
   // have it copy the whole text at nearly every append; a wide gap makes that
   // rare.
   static constexpr int AppendGap = 256 * 1024;
 
-  OwningTextArea(int x, int y, int w, int h) : Display(x, y, w, h) { this->buffer(new Fl_Text_Buffer(0, AppendGap)); }
+  OwningTextArea(int x, int y, int w, int h) : Display(x, y, w, h), PendingAppends(this) {
+    this->buffer(new Fl_Text_Buffer(0, AppendGap));
+  }
   ~OwningTextArea() override {
     Fl_Text_Buffer* owned = this->buffer();
     this->buffer(static_cast<Fl_Text_Buffer*>(nullptr));
     delete owned;
   }
+
+  // The buffer asks for a layout as waiting text goes in; the scroll to the
+  // end right after lays the area out again from the same top line (the text
+  // only grew below it), so the first is skipped.
+  void resize(int x, int y, int w, int h) override {
+    const bool moved = x != this->x() || y != this->y() || w != this->w() || h != this->h();
+    if (moved || !inserting()) Display::resize(x, y, w, h);
+  }
+
+ protected:
+  void draw() override {
+    Land();
+    Display::draw();
+  }
 };
+
+PendingAppends* PendingOf(Fl_Text_Display* display) { return dynamic_cast<PendingAppends*>(display); }
 
 void IgnorePress(Fl_Widget*, void*) {}
 
@@ -221,6 +293,8 @@ void ChangeGadgetFont(const TGadget& gadget, const TGuiFont& font) {
   Gadget::Widgets* widgets = WidgetsOf(gadget);
   if (!widgets || !widgets->widget || !font) return;
   if (Fl_Text_Display* area = widgets->textArea()) {
+    // Text appended before was laid out in the font it had then.
+    if (PendingAppends* pending = PendingOf(area)) pending->Land();
     area->textfont(static_cast<Fl_Font>(font->face));
     area->textsize(static_cast<Fl_Fontsize>(font->size));
   } else {
@@ -261,6 +335,8 @@ void ChangeGadgetText(const TGadget& gadget, const std::string& text) {
   Gadget::Widgets* widgets = WidgetsOf(gadget);
   if (!widgets || !widgets->widget) return;
   if (Fl_Text_Display* area = widgets->textArea()) {
+    // Landed first, so that the area scrolls as if each append had been done at once.
+    if (PendingAppends* pending = PendingOf(area)) pending->Land();
     area->buffer()->text(text.c_str());
   } else if (widgets->kind == Gadget::Widgets::Kind::TextField) {
     static_cast<Fl_Input*>(widgets->widget)->value(text.c_str());
@@ -273,12 +349,10 @@ void ChangeGadgetText(const TGadget& gadget, const std::string& text) {
 void AppendAreaText(const TGadget& area, const std::string& text) {
   Gadget::Widgets* widgets = WidgetsOf(area);
   Fl_Text_Display* display = widgets ? widgets->textArea() : nullptr;
-  if (!display) return;
-  Fl_Text_Buffer* buffer = display->buffer();
-  buffer->append(text.c_str());
-  display->insert_position(buffer->length());
-  display->show_insert_position();
+  if (PendingAppends* pending = display ? PendingOf(display) : nullptr) pending->Add(text);
 }
+
+void LandAppendedText() { PendingAppends::LandAll(); }
 
 void DestroyGadget(const TGadget& gadget) {
   Gadget::Widgets* widgets = WidgetsOf(gadget);

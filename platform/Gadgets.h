@@ -77,7 +77,8 @@ void ChangeGadgetText(const TGadget& gadget, const std::string& text);
 
 // Adds text at the end of a text area, moves its insertion point there and
 // scrolls so that the end is in view, wrapped lines and earlier scrolling
-// notwithstanding.
+// notwithstanding. The area is laid out for it once the event being handled
+// is over (or before the next draw or read-back), however many appends it made.
 void AppendAreaText(const TGadget& area, const std::string& text);
 
 // The gadget leaves its window at once and emits nothing more; the toolkit's

@@ -3,10 +3,12 @@
 #include <FL/Fl.H>
 #include <FL/Fl_Button.H>
 #include <FL/Fl_Group.H>
+#include <FL/Fl_Image_Surface.H>
 #include <FL/Fl_Text_Display.H>
 #include <FL/Fl_Text_Editor.H>
 #include <FL/Fl_Window.H>
 #include <algorithm>
+#include <cstring>
 
 #include "platform/GadgetWidgets.h"
 
@@ -17,7 +19,9 @@ Fl_Widget* WidgetOf(const TGadget& gadget) {
   return widgets ? widgets->widget : nullptr;
 }
 
+// Every read-back of a text area sees what was appended to it.
 Fl_Text_Display* AreaOf(const TGadget& gadget) {
+  LandAppendedText();
   Gadget::Widgets* widgets = WidgetsOf(gadget);
   return widgets && widgets->widget ? widgets->textArea() : nullptr;
 }
@@ -113,18 +117,41 @@ TPixmap PanelPicture(const TGadget& panel) {
   return widgets && widgets->widget ? PanelShown(widgets->panel()) : nullptr;
 }
 
+TPixmap WindowPixels(const TGadget& window) {
+  Fl_Widget* widget = WidgetOf(window);
+  Fl_Window* shown = widget ? widget->as_window() : nullptr;
+  if (!shown) return nullptr;
+  std::unique_ptr<Fl_RGB_Image> image;
+  {
+    Fl_Image_Surface surface(shown->w(), shown->h());
+    surface.set_current();
+    surface.draw(shown);
+    image.reset(surface.image());
+  }
+  Fl_Display_Device::display_device()->set_current();
+  if (!image || image->d() != 3 || image->w() != shown->w() || image->h() != shown->h()) return nullptr;
+  auto pixels = std::make_shared<Picture>(image->w(), image->h(), 3);
+  const int rowBytes = image->w() * 3;
+  const int stride = image->ld() ? image->ld() : rowBytes;
+  const auto* from = static_cast<const uint8_t*>(static_cast<const void*>(image->data()[0]));
+  for (int y = 0; y < image->h(); ++y) std::memcpy(pixels->pixels.data() + y * rowBytes, from + y * stride, rowBytes);
+  return pixels;
+}
+
 void PressGadget(const TGadget& button) {
   if (Fl_Widget* widget = WidgetOf(button)) widget->do_callback();
 }
 
 void RequestWindowClose(const TGadget& window) {
   Fl_Widget* widget = WidgetOf(window);
+  LandAppendedText();
   if (widget && widget->as_window()) Fl::handle(FL_CLOSE, widget->as_window());
 }
 
 void SendKeyToWindow(const TGadget& window, int key, int modifiers) {
   Fl_Widget* widget = WidgetOf(window);
   if (!widget || !widget->as_window()) return;
+  LandAppendedText();
   static char none[] = "";
   Fl::e_keysym = key;
   Fl::e_original_keysym = key;
@@ -140,6 +167,7 @@ bool GadgetHasFocus(const TGadget& gadget) {
 }
 
 void FlushToolkit() {
+  LandAppendedText();
   Fl::check();
   Fl::flush();
 }

@@ -41,6 +41,10 @@ std::string FontFamily(const TGuiFont& font);
 // The panel-sized picture the panel draws, or none before the first.
 TPixmap PanelPicture(const TGadget& panel);
 
+// The whole window drawn as it stands now, into an offscreen RGB picture of
+// its client size: what the screen would show, whatever covers the window.
+TPixmap WindowPixels(const TGadget& window);
+
 // Runs the button's own callback, as a click on it does.
 void PressGadget(const TGadget& button);
 // Asks the window to close as the window manager does.

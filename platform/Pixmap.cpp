@@ -224,9 +224,49 @@ void ScaleRow(const int32_t* row, int firstColumn, const Taps& across, uint8_t* 
 
 }  // namespace
 
+namespace {
+
+// Both axes exactly halved (every location picture on its panel): each output
+// sample is the rounded mean of a 2 x 2 block. The taps give each source
+// sample a weight of One / 2 on each axis, so the general passes compute
+// (a + b) << 7 down, then (2^21 + (a + b + c + d) << 20) >> 22 across: the
+// same value, bit for bit.
+template <int Channels>
+void Halve(const Picture& picture, const CoverFit& fit, Picture& result) {
+  const std::size_t sourceStride = static_cast<std::size_t>(picture.width) * Channels;
+  const int width = result.width;
+  for (int y = 0; y < result.height; ++y) {
+    const uint8_t* top = picture.pixels.data() + 2 * static_cast<std::size_t>(y + fit.cropTop) * sourceStride +
+                         2 * static_cast<std::size_t>(fit.cropLeft) * Channels;
+    const uint8_t* bottom = top + sourceStride;
+    uint8_t* out = result.pixels.data() + static_cast<std::size_t>(y) * width * Channels;
+    for (int x = 0; x < width; ++x, top += 2 * Channels, bottom += 2 * Channels, out += Channels)
+      for (int c = 0; c < Channels; ++c) out[c] = static_cast<uint8_t>((top[c] + top[c + Channels] + bottom[c] + bottom[c + Channels] + 2) >> 2);
+  }
+}
+
+bool CanScale(const Picture& picture, int panelWidth, int panelHeight) {
+  return picture.width > 0 && picture.height > 0 && panelWidth > 0 && panelHeight > 0 &&
+         (picture.components == 1 || picture.components == 3);
+}
+
+}  // namespace
+
 TPixmap ScaleToCover(const Picture& picture, int panelWidth, int panelHeight) {
-  if (picture.width <= 0 || picture.height <= 0 || panelWidth <= 0 || panelHeight <= 0) return nullptr;
-  if (picture.components != 1 && picture.components != 3) return nullptr;
+  if (!CanScale(picture, panelWidth, panelHeight)) return nullptr;
+  const CoverFit fit = FitCover(picture.width, picture.height, panelWidth, panelHeight);
+  if (picture.width != 2 * fit.scaledWidth || picture.height != 2 * fit.scaledHeight)
+    return ResampleToCover(picture, panelWidth, panelHeight);
+  auto result = std::make_shared<Picture>(panelWidth, panelHeight, picture.components);
+  if (picture.components == 3)
+    Halve<3>(picture, fit, *result);
+  else
+    Halve<1>(picture, fit, *result);
+  return result;
+}
+
+TPixmap ResampleToCover(const Picture& picture, int panelWidth, int panelHeight) {
+  if (!CanScale(picture, panelWidth, panelHeight)) return nullptr;
   const CoverFit fit = FitCover(picture.width, picture.height, panelWidth, panelHeight);
   const Taps across = MakeTaps(picture.width, fit.scaledWidth, fit.cropLeft, panelWidth);
   const Taps down = MakeTaps(picture.height, fit.scaledHeight, fit.cropTop, panelHeight);
@@ -246,8 +286,10 @@ TPixmap ScaleToCover(const Picture& picture, int panelWidth, int panelHeight) {
   for (int y = 0; y < panelHeight; ++y) {
     const int32_t* weight = &down.weight[down.offset[y]];
     const uint8_t* in = picture.pixels.data() + down.first[y] * sourceStride + begin;
-    std::fill(tall.begin(), tall.end(), 0);
-    for (int t = 0; t < down.count[y]; ++t, in += sourceStride)
+    // Every output sample has at least one tap; the first sets the row.
+    for (std::size_t i = 0; i < span; ++i) tall[i] = weight[0] * in[i];
+    in += sourceStride;
+    for (int t = 1; t < down.count[y]; ++t, in += sourceStride)
       for (std::size_t i = 0; i < span; ++i) tall[i] += weight[t] * in[i];
     // Down to 8 bits of fraction, so that the horizontal pass fits in 32 bits.
     for (int32_t& sample : tall) sample >>= WeightBits - 8;

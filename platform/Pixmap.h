@@ -6,18 +6,44 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
+#include <new>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "platform/Object.h"
 
+// Leaves the samples of a new picture as they come from the allocator: the
+// decoder and the scaler write every one of them at once, so zeroing a
+// megabyte first would be work thrown away.
+template <class T>
+struct UnfilledAllocator : std::allocator<T> {
+  template <class U>
+  struct rebind {
+    using other = UnfilledAllocator<U>;
+  };
+  UnfilledAllocator() = default;
+  template <class U>
+  UnfilledAllocator(const UnfilledAllocator<U>&) noexcept {}
+  template <class U>
+  void construct(U* place) noexcept {
+    ::new (static_cast<void*>(place)) U;
+  }
+  template <class U, class... Args>
+  void construct(U* place, Args&&... args) {
+    ::new (static_cast<void*>(place)) U(std::forward<Args>(args)...);
+  }
+};
+
 class Picture : public Object {
  public:
+  // The samples are not initialised: whoever makes a picture writes them all.
   Picture(int width, int height, int components);
   int width;
   int height;
   int components;
-  std::vector<uint8_t> pixels;
+  std::vector<uint8_t, UnfilledAllocator<uint8_t>> pixels;
 };
 
 using TPixmap = std::shared_ptr<Picture>;
@@ -52,4 +78,8 @@ CoverFit FitCover(int pictureWidth, int pictureHeight, int panelWidth, int panel
 // The panel-sized part of the picture, scaled as FitCover says and centred,
 // resampled smoothly (area averaging when shrinking, bilinear when growing). Keeps the
 // picture's component count. Gives none for an empty picture or panel.
+// Exactly halving both axes takes a shortcut with the same result.
 TPixmap ScaleToCover(const Picture& picture, int panelWidth, int panelHeight);
+
+// The same resampling without the shortcut, for any factor.
+TPixmap ResampleToCover(const Picture& picture, int panelWidth, int panelHeight);

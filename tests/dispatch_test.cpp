@@ -3,9 +3,11 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <thread>
+#include <unistd.h>
 
 #include "app/Globals.h"
 #include "app/MainAPP.h"
@@ -344,4 +346,76 @@ TEST_F(DispatchTest, ButtonsWithNothingToDoChangeNothing) {
   Expect(S(kRedBookPassage), mark, {"Follow the path northward", "Use Red Book", "Go Up"});
   Press("Go Up");
   EXPECT_EQ(gMainApp->currentRm, 10);
+}
+
+namespace {
+
+// Pixel references of the whole window at the opening screen and after each
+// press of the shortest way, recorded from the game as it draws today. They
+// depend on the toolkit's drawing and on the fonts the desktop resolves the
+// story pane's and the buttons' faces to (fonts-dejavu-core, from
+// tools/setup.sh); a different toolkit version or font set needs new ones.
+// Re-record with ORVAK_RECORD_PIXELS=1, which prints this table.
+const std::vector<std::string> kWindowPixels = {
+    "552bf098b131cf4c",  // the opening screen
+    "71b6e735ca993a79",  // Enter the Wiseman's house
+    "9e9df413da729c36",  // Go into the Great Room
+    "1b879189e54b8911",  // Enter the library
+    "24f1066597ade63a",  // Take the red book
+    "f634b5f77f64966b",  // Go back into the Great Room
+    "f05352bb9c34f25c",  // Go to the Entryway
+    "20a55cb4f41383bd",  // Exit the house
+    "c5a27e99b9d0dffe",  // Follow the pathway to the west
+    "2ce6780dfa38a697",  // Use Red Book
+    "2c6e8e741f4200a4",  // Go Up
+};
+
+uint64_t Fingerprint(const Picture& picture) {
+  uint64_t hash = 14695981039346656037ull;  // FNV-1a
+  for (uint8_t byte : picture.pixels) hash = (hash ^ byte) * 1099511628211ull;
+  return hash;
+}
+
+std::string Hex(uint64_t value) {
+  char text[17];
+  std::snprintf(text, sizeof text, "%016llx", static_cast<unsigned long long>(value));
+  return text;
+}
+
+// Kept after the test ends, unlike the scratch directory, so that a mismatch
+// can be looked at.
+std::string WritePortablePixmap(const Picture& picture, const std::string& name) {
+  const std::filesystem::path folder = std::filesystem::temp_directory_path() / ("orvak-pixels-" + std::to_string(getpid()));
+  std::filesystem::create_directories(folder);
+  const std::string path = (folder / (name + ".ppm")).string();
+  WriteFile(path, "P6\n" + std::to_string(picture.width) + " " + std::to_string(picture.height) + "\n255\n" +
+                      std::string(picture.pixels.begin(), picture.pixels.end()));
+  return path;
+}
+
+}  // namespace
+
+TEST_F(DispatchTest, TheWholeWindowDrawsAsRecordedAlongTheShortestWay) {
+  const bool recording = std::getenv("ORVAK_RECORD_PIXELS") != nullptr;
+  std::vector<std::string> states = {"the opening screen"};
+  for (const Step& step : ShortestWay()) states.push_back(step.press);
+  if (!recording) {
+    ASSERT_EQ(kWindowPixels.size(), states.size()) << "record the references first";
+  }
+  for (std::size_t state = 0; state < states.size(); ++state) {
+    SCOPED_TRACE(states[state]);
+    if (state > 0) Press(states[state]);
+    TPixmap window = WindowPixels(gWindowMgr->mainWindow);
+    ASSERT_TRUE(window);
+    ASSERT_EQ(window->width, 800);
+    ASSERT_EQ(window->height, 600);
+    const std::string hash = Hex(Fingerprint(*window));
+    if (recording) {
+      std::printf("    \"%s\",  // %s\n", hash.c_str(), states[state].c_str());
+      continue;
+    }
+    if (hash != kWindowPixels[state])
+      ADD_FAILURE() << "window pixels differ from the reference; as drawn: "
+                    << WritePortablePixmap(*window, "state-" + std::to_string(state));
+  }
 }

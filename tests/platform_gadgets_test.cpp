@@ -167,9 +167,25 @@ TEST_F(GadgetTest, AppendKeepsTheEndInViewAfterWrappedLinesAndAfterScrollingUp) 
   EXPECT_TRUE(TextAreaEndInView(story));
 }
 
+TEST_F(GadgetTest, AppendedTextIsInTheVeryNextDraw) {
+  TGadget story = NewTextAreaGadget(4, 4, 396, 596, window, TextAreaWrap | TextAreaReadOnly);
+  ChangeGadgetText(story, "Title\n");
+  FlushToolkit();
+  const TPixmap before = WindowPixels(window);
+  AppendAreaText(story, Lines(80));
+  // Drawn with nothing read back or flushed in between.
+  const TPixmap drawn = WindowPixels(window);
+  EXPECT_TRUE(TextAreaEndInView(story));
+  const TPixmap landed = WindowPixels(window);
+  ASSERT_TRUE(before && drawn && landed);
+  EXPECT_NE(drawn->pixels, before->pixels);
+  EXPECT_EQ(drawn->pixels, landed->pixels);
+}
+
 TEST_F(GadgetTest, ChangingTextReplacesItWithoutAnEvent) {
   TGadget story = NewTextAreaGadget(4, 4, 396, 596, window, TextAreaWrap | TextAreaReadOnly);
   TGadget button = NewButtonGadget("Old", 10, 10, 100, 28, window, ButtonPush);
+  AppendAreaText(story, "appended before");
   ChangeGadgetText(story, "first");
   ChangeGadgetText(story, "second");
   ChangeGadgetText(button, "New");

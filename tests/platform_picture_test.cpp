@@ -3,6 +3,7 @@
 #include <sys/stat.h>
 
 #include <filesystem>
+#include <random>
 
 #include "platform/Pixmap.h"
 #include "tests/TestFiles.h"
@@ -125,4 +126,35 @@ TEST(ScaleToCover, ResamplesSmoothlyAndKeepsGreyGrey) {
 TEST(ScaleToCover, GivesNoneForAnEmptyPictureOrPanel) {
   EXPECT_FALSE(ScaleToCover(Picture(0, 0, 3), 384, 264));
   EXPECT_FALSE(ScaleToCover(Picture(10, 10, 3), 0, 264));
+}
+
+TEST(ScaleToCover, HalvingGivesTheGeneralResamplersVeryBits) {
+  // Noise over the whole range, and samples of only 0 and 255, where every
+  // rounding case of a 2 x 2 sum turns up and any clamp would show.
+  enum class Fill { Noise, Extremes };
+  const struct {
+    int width, height, components, panelWidth, panelHeight;
+    Fill fill;
+  } cases[] = {
+      {768, 528, 3, 384, 264, Fill::Noise},    {768, 528, 1, 384, 264, Fill::Noise},
+      {768, 528, 3, 384, 264, Fill::Extremes}, {768, 528, 1, 384, 264, Fill::Extremes},
+      {900, 528, 3, 384, 264, Fill::Noise},    // cropped at the sides
+      {768, 700, 1, 384, 264, Fill::Extremes}, // cropped at top and bottom, an odd number of rows
+      {770, 528, 3, 384, 264, Fill::Noise},    // one column more when halved than the panel has
+      {2, 2, 1, 1, 1, Fill::Extremes},         {6, 10, 3, 3, 5, Fill::Noise},
+  };
+  std::mt19937 random(20240611);
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::to_string(c.width) + "x" + std::to_string(c.height) + "x" + std::to_string(c.components));
+    Picture picture(c.width, c.height, c.components);
+    for (uint8_t& sample : picture.pixels)
+      sample = c.fill == Fill::Noise ? static_cast<uint8_t>(random()) : (random() & 1 ? 255 : 0);
+    const TPixmap halved = ScaleToCover(picture, c.panelWidth, c.panelHeight);
+    const TPixmap general = ResampleToCover(picture, c.panelWidth, c.panelHeight);
+    ASSERT_TRUE(halved && general);
+    EXPECT_EQ(halved->width, general->width);
+    EXPECT_EQ(halved->height, general->height);
+    EXPECT_EQ(halved->components, general->components);
+    EXPECT_TRUE(halved->pixels == general->pixels);
+  }
 }
