@@ -355,18 +355,19 @@ namespace {
 // depend on the toolkit's drawing and on the fonts the desktop resolves the
 // story pane's and the buttons' faces to (fonts-dejavu-core, from
 // tools/setup.sh); a different toolkit version or font set needs new ones.
+// The keyboard focus rectangle on the top action button is part of them.
 // Re-record with ORVAK_RECORD_PIXELS=1, which prints this table.
 const std::vector<std::string> kWindowPixels = {
-    "552bf098b131cf4c",  // the opening screen
-    "71b6e735ca993a79",  // Enter the Wiseman's house
-    "9e9df413da729c36",  // Go into the Great Room
-    "1b879189e54b8911",  // Enter the library
-    "24f1066597ade63a",  // Take the red book
-    "f634b5f77f64966b",  // Go back into the Great Room
-    "f05352bb9c34f25c",  // Go to the Entryway
-    "20a55cb4f41383bd",  // Exit the house
-    "c5a27e99b9d0dffe",  // Follow the pathway to the west
-    "2ce6780dfa38a697",  // Use Red Book
+    "c44f99a7983ab2cc",  // the opening screen
+    "aabad8ec994c5cf9",  // Enter the Wiseman's house
+    "0f8655710a430636",  // Go into the Great Room
+    "6b1fdef1f950bf91",  // Enter the library
+    "d757ff4d58dce1ba",  // Take the red book
+    "450e450b1690366b",  // Go back into the Great Room
+    "1e9ebd3ac250555c",  // Go to the Entryway
+    "a8e0dbf3f36a6cbd",  // Exit the house
+    "691048b4608eb27e",  // Follow the pathway to the west
+    "d2182deed49b8397",  // Use Red Book
     "2c6e8e741f4200a4",  // Go Up
 };
 
