@@ -107,16 +107,19 @@ int main(int argc, char** argv) {
   story.show_insert_position();
 
   Fl_Box panel(404, 4, PanelWidth, PanelHeight);
+  panel.box(FL_NO_BOX);
+  panel.align(FL_ALIGN_INSIDE | FL_ALIGN_CENTER | FL_ALIGN_CLIP);
+  window.end();
+  // Shown before the picture is decoded, as the game does: the decoding then
+  // overlaps the window manager's mapping of the window.
+  window.show();
   std::unique_ptr<Fl_Image> shown = LoadCover(argv[1]);
   if (!shown) {
     std::fprintf(stderr, "cannot read %s\n", argv[1]);
     return 1;
   }
-  panel.box(FL_NO_BOX);
   panel.image(shown.get());
-  panel.align(FL_ALIGN_INSIDE | FL_ALIGN_CENTER | FL_ALIGN_CLIP);
-  window.end();
-  window.show();
+  panel.redraw();
   const int status = Fl::run();
   story.buffer(static_cast<Fl_Text_Buffer*>(nullptr));
   return status;
