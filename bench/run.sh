@@ -80,7 +80,7 @@ for who in game floor; do
 done
 awk -v g="$(median "$work/game_drawn")" -v f="$(median "$work/floor_drawn")" \
   -v gm="$(median "$work/game_mapped")" -v fm="$(median "$work/floor_mapped")" -v n="$STARTUP_PAIRS" \
-  'BEGIN { printf "start-up: game %.1f ms, floor %.1f ms, ratio %.2fx; exec to picture on screen, medians of %d interleaved runs each (window mapped at %.1f and %.1f ms); target at most 1.1x of the floor: %s\n",
+  'BEGIN { printf "start-up: game %.1f ms, floor %.1f ms, ratio %.3fx; exec to picture on screen, medians of %d interleaved runs each (window mapped at %.1f and %.1f ms); target at most 1.1x of the floor: %s\n",
                   g, f, g / f, n, gm, fm, g <= 1.1 * f ? "met" : "missed" }'
 
 # --- 2. A press, 3. a long session ------------------------------------------
@@ -124,6 +124,6 @@ release
 
 awk -v g="$game_kb" -v o="$game_opening_kb" -v f="$floor_kb" -v s="$story_bytes" \
   'BEGIN { limit = 1.3 * f + s / 1024;
-           printf "memory: game %.0f kB after the whole story (%.0f kB at its opening), floor %.0f kB after its first draw, ratio %.2fx; story text %d bytes; target game <= 1.3 x floor + story = %.0f kB: %s\n",
+           printf "memory: game %.0f kB after the whole story (%.0f kB at its opening), floor %.0f kB after its first draw, ratio %.2fx; story text %d bytes; target at most 1.3x of the floor plus the story text, %.0f kB: %s\n",
                   g, o, f, g / f, s, limit, g <= limit ? "met" : "missed" }'
 echo "(bench/run.sh took $((SECONDS - started)) s after building)"

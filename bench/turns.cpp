@@ -21,7 +21,6 @@
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
-#include <cstring>
 #include <fstream>
 #include <sstream>
 #include <string>
@@ -152,7 +151,7 @@ double PairedRatio(const std::vector<double>& top, const std::vector<double>& bo
 void Report(const char* what, const char* top, const std::vector<double>& topTimes, const char* bottom,
             const std::vector<double>& bottomTimes, const char* target, double limit) {
   const double ratio = Quartiles(topTimes).median / Quartiles(bottomTimes).median;
-  std::printf("%s: %s %s, %s %s, ratio %.2fx (press by press %.2fx); target at most %.1fx %s: %s\n", what, top,
+  std::printf("%s: %s %s, %s %s, ratio %.3fx (press by press %.3fx); target at most %.1fx %s: %s\n", what, top,
               Describe(topTimes).c_str(), bottom, Describe(bottomTimes).c_str(), ratio,
               PairedRatio(topTimes, bottomTimes), limit, target, ratio <= limit ? "met" : "missed");
 }
