@@ -38,7 +38,8 @@ OBSERVER=$build/bench/bench_observer
 IMAGES=$build/run/data/media/img
 # The picture panel, in the window's client area.
 PANEL=(404 4 384 264)
-STARTUP_PAIRS=15
+# Starts are the noisiest figure: more runs than the others need.
+STARTUP_PAIRS=31
 # Presses timed at each end of a session, and where its far end starts.
 PRESSES=1000
 SESSION=10000
@@ -50,9 +51,13 @@ for name in frontyard entryway; do
   [ -f "$IMAGES/$name.jpg" ] || fail "no $IMAGES/$name.jpg to measure with"
 done
 
-median() {
-  sort -n "$1" | awk '{ v[NR] = $1 } END { print (NR % 2 ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2) }'
+# The value at fraction $2 of the way through the sorted numbers in the file $1.
+quantile() {
+  sort -n "$1" | awk -v q="$2" '{ v[NR] = $1 } END { p = 1 + q * (NR - 1); i = int(p); j = i < NR ? i + 1 : i; print v[i] + (v[j] - v[i]) * (p - i) }'
 }
+median() { quantile "$1" 0.5; }
+# "median ms (quartiles low-high)" of the file $1.
+spread() { printf '%.1f ms (quartiles %.1f-%.1f)' "$(median "$1")" "$(quantile "$1" 0.25)" "$(quantile "$1" 0.75)"; }
 
 start_desktop
 
@@ -79,9 +84,10 @@ for who in game floor; do
   cut -d' ' -f2 "$work/${who}_starts" >"$work/${who}_drawn"
 done
 awk -v g="$(median "$work/game_drawn")" -v f="$(median "$work/floor_drawn")" \
+  -v gs="$(spread "$work/game_drawn")" -v fs="$(spread "$work/floor_drawn")" \
   -v gm="$(median "$work/game_mapped")" -v fm="$(median "$work/floor_mapped")" -v n="$STARTUP_PAIRS" \
-  'BEGIN { printf "start-up: game %.1f ms, floor %.1f ms, ratio %.3fx; exec to picture on screen, medians of %d interleaved runs each (window mapped at %.1f and %.1f ms); target at most 1.1x of the floor: %s\n",
-                  g, f, g / f, n, gm, fm, g <= 1.1 * f ? "met" : "missed" }'
+  'BEGIN { printf "start-up: game %s, floor %s, ratio %.3fx; exec to picture on screen, medians of %d interleaved runs each (window mapped at %.1f and %.1f ms); target at most 1.1x of the floor: %s\n",
+                  gs, fs, g / f, n, gm, fm, g <= 1.1 * f ? "met" : "missed" }'
 
 # --- 2. A press, 3. a long session ------------------------------------------
 "$build/bench/bench_turns" "$work" "$build/bench/bench_game" "$build/bench/bench_peer" "$PRESSES" "$SESSION" ||
