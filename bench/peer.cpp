@@ -152,6 +152,11 @@ class Peer {
 
   Fl_Window* window() { return &window_; }
 
+  // The opening's long paragraphs take more rows than lines once wrapped.
+  bool Wraps() const {
+    return story_.count_lines(0, buffer_.length(), true) > buffer_.count_lines(0, buffer_.length());
+  }
+
   // Presses the button of the walk's next press, through its own callback.
   double TimedPress() {
     const std::string& caption = script_.Press(pressesTold_ + 1).caption;
@@ -244,6 +249,10 @@ int main(int argc, char** argv) {
   Fl_RGB_Image::RGB_scaling(FL_RGB_SCALING_BILINEAR);
   Peer peer(script);
   turns::AwaitOnScreen(peer.window());
+  if (!peer.Wraps()) {
+    std::fprintf(stderr, "the peer's story pane does not wrap\n");
+    return 1;
+  }
   return turns::Serve([&] { return peer.TimedPress(); }, [&] { return peer.Buttons(); },
                       [&] { return peer.Story(); });
 }
