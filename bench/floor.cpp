@@ -13,6 +13,7 @@
 #include <FL/Fl_RGB_Image.H>
 #include <FL/Fl_Text_Buffer.H>
 #include <FL/Fl_Text_Display.H>
+#include <FL/x.H>
 
 #include <algorithm>
 #include <cstdio>
@@ -107,16 +108,22 @@ int main(int argc, char** argv) {
   story.show_insert_position();
 
   Fl_Box panel(404, 4, PanelWidth, PanelHeight);
+  panel.box(FL_NO_BOX);
+  panel.align(FL_ALIGN_INSIDE | FL_ALIGN_CENTER | FL_ALIGN_CLIP);
+  window.end();
+  // Shown before the picture is decoded, as the game does, so that decoding
+  // overlaps the window manager's mapping of the window. show() only queues
+  // the map request; the game's start-up sends it on by asking the server a
+  // question before it decodes, and so it is sent on here.
+  window.show();
+  XFlush(fl_display);
   std::unique_ptr<Fl_Image> shown = LoadCover(argv[1]);
   if (!shown) {
     std::fprintf(stderr, "cannot read %s\n", argv[1]);
     return 1;
   }
-  panel.box(FL_NO_BOX);
   panel.image(shown.get());
-  panel.align(FL_ALIGN_INSIDE | FL_ALIGN_CENTER | FL_ALIGN_CLIP);
-  window.end();
-  window.show();
+  panel.redraw();
   const int status = Fl::run();
   story.buffer(static_cast<Fl_Text_Buffer*>(nullptr));
   return status;
