@@ -284,6 +284,7 @@ TEST_F(OpenerTest, FixedButtonsHandTheirTargetsToTheOpenerAndTouchNothingElse) {
   const std::string story = Story();
   const Captions_ column = Captions();
   PressGadget(gWindowMgr->VisitURLBtn);
+  Handed(1);  // each opener runs detached: let the first record before the second starts
   PressGadget(gWindowMgr->InstructionBtn);
   const std::string document = std::filesystem::current_path().string() + "/OrvakBluffs_Readme.pdf";
   const std::string handed = Handed(2);

@@ -31,6 +31,13 @@ OPENER
   export PATH="$work/bin:$PATH"
 }
 
+# Waits until the recording opener has been handed this many addresses. Each
+# opener runs detached, so two presses in a row may record in either order.
+wait_handed() {
+  for _ in $(seq 50); do [ "$(wc -l <"$work/handed" 2>/dev/null || echo 0)" -ge "$1" ] && return 0; sleep 0.1; done
+  fail "the opener was handed $(wc -l <"$work/handed" 2>/dev/null || echo 0) addresses, not $1"
+}
+
 # Starts a window manager and waits until it has taken the screen.
 start_desktop() {
   openbox --sm-disable >/dev/null 2>&1 &

@@ -33,8 +33,9 @@ column_is_empty || fail "action buttons are left at the end"
 
 # The fixed buttons still act: website at x 404-596, instructions at 596-788, y 544-572.
 xdotool mousemove --window "$GAME_WINDOW" 500 558 click 1
+wait_handed 1
 xdotool mousemove --window "$GAME_WINDOW" 692 558 click 1
-for _ in $(seq 50); do [ "$(wc -l <"$work/handed" 2>/dev/null || echo 0)" -ge 2 ] && break; sleep 0.1; done
+wait_handed 2
 website=$(sed -n 1p "$work/handed")
 instructions=$(sed -n 2p "$work/handed")
 [ "$website" = "https://orvak.example.com/" ] || fail "the website button handed: $website"
