@@ -62,11 +62,8 @@ double TimedPress() {
 
 std::string Buttons() {
   std::string line;
-  for (const ShownButton& button : ShownButtons(gWindowMgr->mainWindow)) {
-    if (!line.empty()) line += '|';
-    line += button.caption + '@' + std::to_string(button.box.x) + ',' + std::to_string(button.box.y) + ',' +
-            std::to_string(button.box.width) + ',' + std::to_string(button.box.height);
-  }
+  for (const ShownButton& button : ShownButtons(gWindowMgr->mainWindow))
+    turns::AddButton(line, button.caption, button.box.x, button.box.y, button.box.width, button.box.height);
   return line;
 }
 

@@ -183,11 +183,8 @@ class Peer {
       return a->y() != b->y() ? a->y() < b->y() : a->x() < b->x();
     });
     std::string line;
-    for (Fl_Widget* button : shown) {
-      if (!line.empty()) line += '|';
-      line += std::string(button->label()) + '@' + std::to_string(button->x()) + ',' + std::to_string(button->y()) +
-              ',' + std::to_string(button->w()) + ',' + std::to_string(button->h());
-    }
+    for (Fl_Widget* button : shown)
+      turns::AddButton(line, button->label(), button->x(), button->y(), button->w(), button->h());
     return line;
   }
 

@@ -42,6 +42,13 @@ inline void Answer(const std::string& line) {
   std::fflush(answers);
 }
 
+// Adds one button to a BUTTONS line, in the format both programs answer with.
+inline void AddButton(std::string& line, const std::string& caption, int x, int y, int width, int height) {
+  if (!line.empty()) line += '|';
+  line += caption + '@' + std::to_string(x) + ',' + std::to_string(y) + ',' + std::to_string(width) + ',' +
+          std::to_string(height);
+}
+
 // What a press ends with on both sides: the toolkit draws and runs its
 // deferred deletions, and the X server has done all that was asked of it.
 inline void Settle() {
