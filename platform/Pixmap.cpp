@@ -116,17 +116,15 @@ TPixmap ReadJpegPixmap(const std::string& path) {
   // opened rather than by a second look at the path.
   const int descriptor = open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
   if (descriptor < 0) return nullptr;
-  struct stat status {};
-  if (fstat(descriptor, &status) != 0 || !S_ISREG(status.st_mode) ||
-      static_cast<unsigned long long>(status.st_size) > MaxPictureFileBytes) {
-    close(descriptor);
-    return nullptr;
-  }
   std::unique_ptr<std::FILE, FileCloser> file(fdopen(descriptor, "rb"));
   if (!file) {
     close(descriptor);
     return nullptr;
   }
+  struct stat status {};
+  if (fstat(descriptor, &status) != 0 || !S_ISREG(status.st_mode) ||
+      static_cast<unsigned long long>(status.st_size) > MaxPictureFileBytes)
+    return nullptr;
   TPixmap result;
   if (!Decode(file.get(), result)) return nullptr;
   return result;
