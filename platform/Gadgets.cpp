@@ -11,6 +11,7 @@
 #include <FL/Fl_Text_Display.H>
 #include <FL/Fl_Text_Editor.H>
 #include <FL/fl_draw.H>
+#include <algorithm>
 #include <cmath>
 #include <map>
 #include <vector>
@@ -71,15 +72,12 @@ class PendingAppends {
   virtual ~PendingAppends() { std::erase(Waiting(), this); }
 
   void Add(const std::string& text) {
-    if (!waiting_) Waiting().push_back(this);
-    waiting_ = true;
+    if (std::ranges::find(Waiting(), this) == Waiting().end()) Waiting().push_back(this);
     text_ += text;
   }
 
   void Land() {
-    if (!waiting_) return;
-    waiting_ = false;
-    std::erase(Waiting(), this);
+    if (std::erase(Waiting(), this) == 0) return;
     Fl_Text_Buffer* buffer = display_->buffer();
     // An empty append still scrolls to the end.
     if (!text_.empty()) {
@@ -107,7 +105,6 @@ class PendingAppends {
 
   Fl_Text_Display* display_;
   std::string text_;
-  bool waiting_ = false;
   bool inserting_ = false;
 };
 
