@@ -288,10 +288,10 @@ TEST_F(OpenerTest, FixedButtonsHandTheirTargetsToTheOpenerAndTouchNothingElse) {
   PressGadget(gWindowMgr->InstructionBtn);
   const std::string document = std::filesystem::current_path().string() + "/OrvakBluffs_Readme.pdf";
   const std::string handed = Handed(2);
-  const std::string website = S(WebsiteAddress) + "\n";
-  ASSERT_TRUE(handed.starts_with(website + "file://") && handed.ends_with("\n")) << handed;
+  const std::string before = S(WebsiteAddress) + "\n" + "file://";
+  ASSERT_TRUE(handed.starts_with(before) && handed.ends_with("\n")) << handed;
   // Decoded, so that the check holds whatever the build folder is called.
-  EXPECT_EQ(PercentDecoded(handed.substr(website.size() + 7, handed.size() - website.size() - 8)), document);
+  EXPECT_EQ(PercentDecoded(handed.substr(before.size(), handed.size() - before.size() - 1)), document);
   EXPECT_EQ(Story(), story);
   EXPECT_EQ(Captions(), column);
   EXPECT_EQ(gMainApp->currentRm, 4);
