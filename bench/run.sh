@@ -27,8 +27,9 @@ if [ -z "${INSIDE_DESKTOP:-}" ]; then
   bash tools/setup.sh
   cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release >/dev/null
   cmake --build "$build" --target OrvakBluffs bench_floor bench_observer bench_game bench_peer bench_turns
-  # A black root, so that a window not drawn yet reads as one colour.
-  INSIDE_DESKTOP=1 exec xvfb-run -a -s "-screen 0 1280x1024x24 -br" bash "$0" "$@"
+  # A black root, so that a window not drawn yet reads as one colour; no reset
+  # when the last client leaves, which would drop connections arriving then.
+  INSIDE_DESKTOP=1 exec xvfb-run -a -s "-screen 0 1280x1024x24 -br -noreset" bash "$0" "$@"
 fi
 
 source tests/e2e/lib.sh

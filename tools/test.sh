@@ -7,8 +7,10 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 bash tools/setup.sh
 
+# -noreset: each test is a short-lived client, and a server that resets when
+# its last client leaves drops the connections of tests starting meanwhile.
 run_suite() {
-  (cd "$1" && xvfb-run -a -s "-screen 0 1280x1024x24" ctest --output-on-failure -j "$(nproc)")
+  (cd "$1" && xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" ctest --output-on-failure -j "$(nproc)")
 }
 
 bash tools/fuzz.sh "${FUZZ_SECONDS:-60}"

@@ -5,10 +5,13 @@ set -euo pipefail
 TITLE="Orvak: Ascent at the Thornwall Bluffs, v1.0"
 
 # Runs the calling script again under an X server of its own, unless it
-# already runs under one, and gives it a scratch folder, $work.
+# already runs under one, and gives it a scratch folder, $work. The server
+# must not reset when its last client leaves: a reset drops every connection
+# that arrives meanwhile, so the window manager could miss its start when a
+# short-lived client such as wmctrl went just before it.
 run_on_own_desktop() {
   if [ -z "${INSIDE_DESKTOP:-}" ]; then
-    INSIDE_DESKTOP=1 exec xvfb-run -a -s "-screen 0 1280x1024x24" bash "$0" "$@"
+    INSIDE_DESKTOP=1 exec xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" bash "$0" "$@"
   fi
   work=$(mktemp -d)
   trap 'rm -rf "$work"' EXIT
