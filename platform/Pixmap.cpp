@@ -199,10 +199,6 @@ Taps MakeTaps(int sourceLength, int scaledLength, int crop, int outputLength) {
   return taps;
 }
 
-}  // namespace
-
-namespace {
-
 // The horizontal pass over one row that the vertical pass made, for pictures
 // of Channels components; the row starts at source column firstColumn and
 // its samples carry 8 bits of fraction.
@@ -219,10 +215,6 @@ void ScaleRow(const int32_t* row, int firstColumn, const Taps& across, uint8_t* 
     for (int c = 0; c < Channels; ++c) out[x * Channels + c] = static_cast<uint8_t>(std::clamp(sum[c] >> (WeightBits + 8), 0, 255));
   }
 }
-
-}  // namespace
-
-namespace {
 
 // Both axes exactly halved (every location picture on its panel): each output
 // sample is the rounded mean of a 2 x 2 block. The taps give each source
@@ -248,24 +240,8 @@ bool CanScale(const Picture& picture, int panelWidth, int panelHeight) {
          (picture.components == 1 || picture.components == 3);
 }
 
-}  // namespace
-
-TPixmap ScaleToCover(const Picture& picture, int panelWidth, int panelHeight) {
-  if (!CanScale(picture, panelWidth, panelHeight)) return nullptr;
-  const CoverFit fit = FitCover(picture.width, picture.height, panelWidth, panelHeight);
-  if (picture.width != 2 * fit.scaledWidth || picture.height != 2 * fit.scaledHeight)
-    return ResampleToCover(picture, panelWidth, panelHeight);
-  auto result = std::make_shared<Picture>(panelWidth, panelHeight, picture.components);
-  if (picture.components == 3)
-    Halve<3>(picture, fit, *result);
-  else
-    Halve<1>(picture, fit, *result);
-  return result;
-}
-
-TPixmap ResampleToCover(const Picture& picture, int panelWidth, int panelHeight) {
-  if (!CanScale(picture, panelWidth, panelHeight)) return nullptr;
-  const CoverFit fit = FitCover(picture.width, picture.height, panelWidth, panelHeight);
+// The general resampler, for a picture and panel that CanScale accepts.
+TPixmap Resample(const Picture& picture, const CoverFit& fit, int panelWidth, int panelHeight) {
   const Taps across = MakeTaps(picture.width, fit.scaledWidth, fit.cropLeft, panelWidth);
   const Taps down = MakeTaps(picture.height, fit.scaledHeight, fit.cropTop, panelHeight);
   const int channels = picture.components;
@@ -298,4 +274,24 @@ TPixmap ResampleToCover(const Picture& picture, int panelWidth, int panelHeight)
       ScaleRow<1>(tall.data(), firstColumn, across, out);
   }
   return result;
+}
+
+}  // namespace
+
+TPixmap ScaleToCover(const Picture& picture, int panelWidth, int panelHeight) {
+  if (!CanScale(picture, panelWidth, panelHeight)) return nullptr;
+  const CoverFit fit = FitCover(picture.width, picture.height, panelWidth, panelHeight);
+  if (picture.width != 2 * fit.scaledWidth || picture.height != 2 * fit.scaledHeight)
+    return Resample(picture, fit, panelWidth, panelHeight);
+  auto result = std::make_shared<Picture>(panelWidth, panelHeight, picture.components);
+  if (picture.components == 3)
+    Halve<3>(picture, fit, *result);
+  else
+    Halve<1>(picture, fit, *result);
+  return result;
+}
+
+TPixmap ResampleToCover(const Picture& picture, int panelWidth, int panelHeight) {
+  if (!CanScale(picture, panelWidth, panelHeight)) return nullptr;
+  return Resample(picture, FitCover(picture.width, picture.height, panelWidth, panelHeight), panelWidth, panelHeight);
 }
