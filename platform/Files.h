@@ -8,5 +8,8 @@
 // file, 2: a directory. Symbolic links are followed.
 int32_t PathKind(const std::string& path);
 
-// Writes the text to standard output in UTF-8 with CR LF after it, flushed at once.
+// Writes the text to standard output in UTF-8 with CR LF after it, at once
+// and unbuffered. Never waits: a line, or the rest of one, that standard
+// output cannot take at once (a full pipe, a paused terminal) is dropped, and
+// a closed or broken stream takes nothing.
 void PrintLine(const std::string& text);

@@ -7,12 +7,8 @@
 # Usage: closed_streams.sh GAME_EXECUTABLE REGION_COLOURS_TOOL
 source "$(dirname "$0")/lib.sh"
 run_on_own_desktop "$@"
-GAME_REAL=$(readlink -f "$1")
 COLOURS=$(readlink -f "$2")
-
-cp -r "$(dirname "$GAME_REAL")" "$work/run"
-rm "$work/run/data/media/img/frontyard.jpg" "$work/run/data/media/img/entryway.jpg"
-GAME="$work/run/$(basename "$GAME_REAL")"
+use_run_without_first_pictures "$1"
 
 start_desktop
 
@@ -24,9 +20,7 @@ play_with_closed() {
   printf '#!/bin/sh\nLD_DEBUG=bindings exec "$@" %s\n' "$1" >"$work/launcher"
   chmod +x "$work/launcher"
   LAUNCHER="$work/launcher" start_game "$work/out"
-  # The story pane and the column of buttons are drawn.
-  [ "$("$COLOURS" "$GAME_WINDOW" 4 4 396 200)" -gt 1 ] || fail "$1: the story pane is not drawn"
-  [ "$("$COLOURS" "$GAME_WINDOW" 404 304 384 60)" -gt 1 ] || fail "$1: the buttons are not drawn"
+  expect_window_drawn "$COLOURS" "$1: "
   click_row 0
   grep -q "You decide to proceed north." <<<"$(story)" || fail "$1: the press did not act"
   close_game

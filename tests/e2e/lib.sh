@@ -22,6 +22,24 @@ fail() {
   exit 1
 }
 
+# Sets GAME to a copy of the executable $1 in a run folder of its own whose
+# pictures of the front yard and the entryway are missing, so that the start
+# and the first press each fail to load one.
+use_run_without_first_pictures() {
+  local real
+  real=$(readlink -f "$1")
+  cp -r "$(dirname "$real")" "$work/run"
+  rm "$work/run/data/media/img/frontyard.jpg" "$work/run/data/media/img/entryway.jpg"
+  GAME="$work/run/$(basename "$real")"
+}
+
+# Fails, saying $2, unless the story pane and the column of buttons are drawn,
+# by the region colour tool $1.
+expect_window_drawn() {
+  [ "$("$1" "$GAME_WINDOW" 4 4 396 200)" -gt 1 ] || fail "$2the story pane is not drawn"
+  [ "$("$1" "$GAME_WINDOW" 404 304 384 60)" -gt 1 ] || fail "$2the buttons are not drawn"
+}
+
 # Puts an opener on PATH, for the game to find, that records in $work/handed
 # every address it is handed.
 use_recording_opener() {
