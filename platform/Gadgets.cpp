@@ -23,18 +23,25 @@ class PicturePanel : public Fl_Box {
  public:
   PicturePanel(int x, int y, int w, int h) : Fl_Box(x, y, w, h) { box(FL_NO_BOX); }
 
-  void Show(const TPixmap& pixmap, int flags) {
-    if ((flags & PixmapCover) != 0) {
-      shown_ = ScaleToCover(*pixmap, w(), h());
-      left_ = top_ = 0;
-    } else {
-      shown_ = std::make_shared<Picture>(*pixmap);
-      left_ = (w() - pixmap->width) / 2;
-      top_ = (h() - pixmap->height) / 2;
+  // Gives false, and goes on showing what it showed, when its copy of the
+  // picture can't be made: memory for it ran out.
+  bool Show(const TPixmap& pixmap, int flags) {
+    TPixmap shown;
+    std::unique_ptr<Fl_RGB_Image> image;
+    const bool cover = (flags & PixmapCover) != 0;
+    try {
+      shown = cover ? ScaleToCover(*pixmap, w(), h()) : std::make_shared<Picture>(*pixmap);
+      if (!shown) return false;
+      image = std::make_unique<Fl_RGB_Image>(shown->pixels.data(), shown->width, shown->height, shown->components);
+    } catch (const std::bad_alloc&) {
+      return false;
     }
-    image_.reset();
-    if (shown_) image_ = std::make_unique<Fl_RGB_Image>(shown_->pixels.data(), shown_->width, shown_->height, shown_->components);
+    left_ = cover ? 0 : (w() - pixmap->width) / 2;
+    top_ = cover ? 0 : (h() - pixmap->height) / 2;
+    image_ = std::move(image);
+    shown_ = std::move(shown);
     redraw();
+    return true;
   }
 
   TPixmap shown() const { return shown_; }
@@ -367,8 +374,8 @@ void DestroyGadget(const TGadget& gadget) {
   Fl::delete_widget(widget);
 }
 
-void ChangeGadgetPixmap(const TGadget& panel, const TPixmap& pixmap, int flags) {
+uint8_t ChangeGadgetPixmap(const TGadget& panel, const TPixmap& pixmap, int flags) {
   Gadget::Widgets* widgets = WidgetsOf(panel);
   PicturePanel* target = widgets && widgets->widget ? widgets->panel() : nullptr;
-  if (target && pixmap) target->Show(pixmap, flags);
+  return target && pixmap && target->Show(pixmap, flags) ? 1 : 0;
 }

@@ -88,5 +88,7 @@ void AppendAreaText(const TGadget& area, const std::string& text);
 void DestroyGadget(const TGadget& gadget);
 
 // The panel shows its own copy of the picture, laid out by flags
-// (PixmapCover); the caller may let go of the pixmap at once.
-void ChangeGadgetPixmap(const TGadget& panel, const TPixmap& pixmap, int flags);
+// (PixmapCover); the caller may let go of the pixmap at once. Gives 1 when
+// the panel shows it, 0 when the copy can't be made (memory for it ran out)
+// or there is no panel or picture; the panel then shows what it showed.
+uint8_t ChangeGadgetPixmap(const TGadget& panel, const TPixmap& pixmap, int flags);

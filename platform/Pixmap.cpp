@@ -60,6 +60,15 @@ void OnProgress(j_common_ptr common) {
   if (info->input_scan_number > reinterpret_cast<ScanLimit*>(info->progress)->scansAllowed) OnError(common);
 }
 
+// Gives none, rather than throwing, when memory for the picture can't be had.
+TPixmap NewPicture(int width, int height, int components) noexcept {
+  try {
+    return std::make_shared<Picture>(width, height, components);
+  } catch (const std::bad_alloc&) {
+    return nullptr;
+  }
+}
+
 struct FileCloser {
   void operator()(std::FILE* file) const { std::fclose(file); }
 };
@@ -97,7 +106,11 @@ bool Decode(std::FILE* file, TPixmap& result) {
   progress.scansAllowed = ScansAllowed(bytes);
   info.out_color_space = components == 1 ? JCS_GRAYSCALE : JCS_RGB;
   jpeg_start_decompress(&info);
-  result = std::make_shared<Picture>(info.output_width, info.output_height, info.output_components);
+  result = NewPicture(static_cast<int>(info.output_width), static_cast<int>(info.output_height), info.output_components);
+  if (!result) {
+    jpeg_destroy_decompress(&info);
+    return false;
+  }
   const std::size_t stride = std::size_t{info.output_width} * info.output_components;
   while (info.output_scanline < info.output_height) {
     JSAMPROW row = result->pixels.data() + stride * info.output_scanline;
@@ -281,17 +294,25 @@ TPixmap Resample(const Picture& picture, const CoverFit& fit, int panelWidth, in
 TPixmap ScaleToCover(const Picture& picture, int panelWidth, int panelHeight) {
   if (!CanScale(picture, panelWidth, panelHeight)) return nullptr;
   const CoverFit fit = FitCover(picture.width, picture.height, panelWidth, panelHeight);
-  if (picture.width != 2 * fit.scaledWidth || picture.height != 2 * fit.scaledHeight)
-    return Resample(picture, fit, panelWidth, panelHeight);
-  auto result = std::make_shared<Picture>(panelWidth, panelHeight, picture.components);
-  if (picture.components == 3)
-    Halve<3>(picture, fit, *result);
-  else
-    Halve<1>(picture, fit, *result);
-  return result;
+  try {
+    if (picture.width != 2 * fit.scaledWidth || picture.height != 2 * fit.scaledHeight)
+      return Resample(picture, fit, panelWidth, panelHeight);
+    auto result = std::make_shared<Picture>(panelWidth, panelHeight, picture.components);
+    if (picture.components == 3)
+      Halve<3>(picture, fit, *result);
+    else
+      Halve<1>(picture, fit, *result);
+    return result;
+  } catch (const std::bad_alloc&) {
+    return nullptr;
+  }
 }
 
 TPixmap ResampleToCover(const Picture& picture, int panelWidth, int panelHeight) {
   if (!CanScale(picture, panelWidth, panelHeight)) return nullptr;
-  return Resample(picture, FitCover(picture.width, picture.height, panelWidth, panelHeight), panelWidth, panelHeight);
+  try {
+    return Resample(picture, FitCover(picture.width, picture.height, panelWidth, panelHeight), panelWidth, panelHeight);
+  } catch (const std::bad_alloc&) {
+    return nullptr;
+  }
 }

@@ -1,8 +1,8 @@
 // Pictures: decoding JPEG files and scaling them to cover a panel.
 //
 // A pixmap is 8-bit grey (1 component) or 24-bit RGB (3 components), rows top
-// to bottom with no padding. Decoding never ends, hangs or crashes the
-// program: every failure gives none.
+// to bottom with no padding. Decoding and scaling never end, hang or crash
+// the program: every failure gives none, running out of memory included.
 #pragma once
 
 #include <cstdint>
@@ -51,8 +51,9 @@ using TPixmap = std::shared_ptr<Picture>;
 // Gives none when the path is not a regular file (a named pipe or a device is
 // refused without waiting on it), the file cannot be opened, is larger than
 // MaxPictureFileBytes, is not a complete decodable JPEG, is 0 pixels wide, has
-// a component count other than 1 or 3, or its decoding, the picture and the
-// decoder's own buffers together, would need more than MaxPixmapBytes.
+// a component count other than 1 or 3, its decoding, the picture and the
+// decoder's own buffers together, would need more than MaxPixmapBytes, or
+// the memory for it can't be had.
 TPixmap ReadJpegPixmap(const std::string& path);
 
 // A picture larger than this (decoded) is refused rather than allowed to
@@ -60,9 +61,12 @@ TPixmap ReadJpegPixmap(const std::string& path);
 constexpr std::size_t MaxPixmapBytes = std::size_t{192} << 20;
 
 // A larger file is refused unread: the decoder would spend seconds skipping
-// through it on every visit. The location pictures are under 200 kB, and a
-// photograph of 64 megapixels, the most that MaxPixmapBytes lets through,
-// takes some 20 to 40 MB at a high quality.
+// through it on every visit. The location pictures are under 200 kB. What
+// MaxPixmapBytes lets through is at most a baseline photograph of 64
+// megapixels, which takes some 20 to 40 MB at a high quality; a progressive
+// one also holds two bytes of coefficients a sample while it decodes, so it
+// stops at about 33 megapixels with its colour halved both ways (4:2:0) and
+// 22 with full colour (4:4:4).
 constexpr std::size_t MaxPictureFileBytes = std::size_t{64} << 20;
 
 // Cover scaling: the factor is the larger of the two panel-to-picture ratios,
@@ -77,7 +81,8 @@ CoverFit FitCover(int pictureWidth, int pictureHeight, int panelWidth, int panel
 
 // The panel-sized part of the picture, scaled as FitCover says and centred,
 // resampled smoothly (area averaging when shrinking, bilinear when growing). Keeps the
-// picture's component count. Gives none for an empty picture or panel.
+// picture's component count. Gives none for an empty picture or panel, or
+// when memory for the scaling can't be had.
 // Exactly halving both axes takes a shortcut with the same result.
 TPixmap ScaleToCover(const Picture& picture, int panelWidth, int panelHeight);
 

@@ -224,7 +224,7 @@ TEST_F(GadgetTest, PanelKeepsItsOwnScaledCopy) {
   EXPECT_FALSE(PanelPicture(panel));
   auto picture = std::make_shared<Picture>(192, 132, 3);
   std::fill(picture->pixels.begin(), picture->pixels.end(), 200);
-  ChangeGadgetPixmap(panel, picture, PixmapCover);
+  EXPECT_EQ(ChangeGadgetPixmap(panel, picture, PixmapCover), 1);
   std::fill(picture->pixels.begin(), picture->pixels.end(), 0);
   picture.reset();
   FlushToolkit();
@@ -234,4 +234,17 @@ TEST_F(GadgetTest, PanelKeepsItsOwnScaledCopy) {
   EXPECT_EQ(shown->height, 264);
   EXPECT_EQ(shown->pixels[0], 200);
   EXPECT_EQ(shown->pixels.back(), 200);
+}
+
+TEST_F(GadgetTest, PanelThatCannotMakeItsCopyGoesOnShowingTheLastPicture) {
+  TGadget panel = NewPanelGadget(404, 4, 384, 264, window, 0, "");
+  auto picture = std::make_shared<Picture>(192, 132, 3);
+  std::fill(picture->pixels.begin(), picture->pixels.end(), 200);
+  ASSERT_EQ(ChangeGadgetPixmap(panel, picture, PixmapCover), 1);
+  const TPixmap before = PanelPicture(panel);
+  // Nothing can be scaled from an empty picture, as nothing can when memory runs out.
+  EXPECT_EQ(ChangeGadgetPixmap(panel, std::make_shared<Picture>(0, 0, 3), PixmapCover), 0);
+  EXPECT_EQ(ChangeGadgetPixmap(panel, nullptr, PixmapCover), 0);
+  FlushToolkit();
+  EXPECT_EQ(PanelPicture(panel), before);
 }

@@ -1,8 +1,13 @@
 // Decoding location pictures and scaling them to cover the panel.
 #include <gtest/gtest.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <filesystem>
+#include <fstream>
+#include <functional>
 #include <random>
 
 #include "platform/Pixmap.h"
@@ -63,6 +68,60 @@ TEST(ReadJpegPixmap, DecodesGreyAndRgbAndRefusesEverythingElse) {
     EXPECT_EQ(picture->components, c.components) << c.name;
     EXPECT_EQ(picture->pixels.size(), 40u * 30u * c.components) << c.name;
   }
+}
+
+namespace {
+
+// The process's address space now, in bytes.
+rlim_t AddressSpaceInUse() {
+  std::ifstream status("/proc/self/status");
+  std::string line;
+  while (std::getline(status, line))
+    if (line.rfind("VmSize:", 0) == 0) return std::stoull(line.substr(7)) * 1024;
+  return 0;
+}
+
+}  // namespace
+
+TEST(Pictures, MemoryThatCannotBeHadGivesNoneAndNothingElse) {
+#if defined(__SANITIZE_ADDRESS__)
+  GTEST_SKIP() << "the sanitizer's own reservations leave no address space to lower a limit in";
+#else
+  WriteJpeg(Fixture("big.jpg"), 4000, 3000, 3);
+  WriteJpeg(Fixture("big-progressive.jpg"), 4000, 3000, 3, JpegCoding::Progressive);
+  const Picture picture(4000, 3000, 3);
+  // Each picture needs tens of megabytes, the scaled copy some three.
+  const struct {
+    const char* name;
+    rlim_t headroom;
+    std::function<TPixmap()> load;
+  } cases[] = {
+      {"decoding", rlim_t{16} << 20, [] { return ReadJpegPixmap(Fixture("big.jpg")); }},
+      {"decoding progressively", rlim_t{16} << 20, [] { return ReadJpegPixmap(Fixture("big-progressive.jpg")); }},
+      {"scaling", rlim_t{1} << 20, [&] { return ScaleToCover(picture, 1200, 900); }},
+      {"resampling", rlim_t{1} << 20, [&] { return ResampleToCover(picture, 1200, 900); }},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    const pid_t child = fork();
+    // Under the limit the load gives none; with the limit lifted again the
+    // same load succeeds, so memory was all it lacked. An exception ends the
+    // child as it would end the game.
+    if (child == 0) [&]() noexcept {
+        rlimit limit{};
+        getrlimit(RLIMIT_AS, &limit);
+        const rlimit lowered{AddressSpaceInUse() + c.headroom, limit.rlim_max};
+        setrlimit(RLIMIT_AS, &lowered);
+        const bool refused = !c.load();
+        setrlimit(RLIMIT_AS, &limit);
+        _exit(refused && c.load() ? 0 : 1);
+      }();
+    int status = 0;
+    waitpid(child, &status, 0);
+    EXPECT_TRUE(WIFEXITED(status)) << "ended by signal " << WTERMSIG(status);
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "the load was not refused, or not only for want of memory";
+  }
+#endif
 }
 
 TEST(FitCover, ScalesByTheLargerRatioAndCentres) {

@@ -113,10 +113,9 @@ void TWindowMgr::ChangeStoryImage(const std::string& path) {
   // take memory at once.
   StoryImg = nullptr;
   StoryImg = ReadJpegPixmap(path);
-  if (StoryImg) {
-    ChangeGadgetPixmap(StoryImgPanel, StoryImg, PixmapCover);
-    return;
-  }
+  // A picture whose scaled copy memory can't hold is not shown either.
+  if (StoryImg && ChangeGadgetPixmap(StoryImgPanel, StoryImg, PixmapCover)) return;
+  StoryImg = nullptr;
   PrintLine("Unable to load image.");
   if (PathKind(path) == 0) PrintLine("File doesn't exist ");
 }
