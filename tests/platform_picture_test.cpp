@@ -9,6 +9,7 @@
 #include <fstream>
 #include <functional>
 #include <random>
+#include <vector>
 
 #include "platform/Pixmap.h"
 #include "tests/TestFiles.h"
@@ -122,6 +123,69 @@ TEST(Pictures, MemoryThatCannotBeHadGivesNoneAndNothingElse) {
     EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "the load was not refused, or not only for want of memory";
   }
 #endif
+}
+
+namespace {
+
+// Where each marker segment of a JPEG file starts, a scan's entropy-coded
+// data counted with its segment; the end of the file last.
+std::vector<std::size_t> Segments(const std::string& jpeg) {
+  std::vector<std::size_t> starts;
+  std::size_t at = 2;  // past the start-of-image marker
+  while (at + 4 <= jpeg.size() && static_cast<unsigned char>(jpeg[at]) == 0xFF) {
+    starts.push_back(at);
+    const auto marker = static_cast<unsigned char>(jpeg[at + 1]);
+    if (marker == 0xD9) break;
+    at += 2 + (static_cast<unsigned char>(jpeg[at + 2]) << 8 | static_cast<unsigned char>(jpeg[at + 3]));
+    if (marker != 0xDA) continue;
+    // The data runs to the next marker that is neither a stuffed byte nor a restart.
+    while (at + 1 < jpeg.size() &&
+           !(static_cast<unsigned char>(jpeg[at]) == 0xFF && jpeg[at + 1] != 0 &&
+             (static_cast<unsigned char>(jpeg[at + 1]) & 0xF8) != 0xD0))
+      ++at;
+  }
+  starts.push_back(jpeg.size());
+  return starts;
+}
+
+// A progressive file of the given size with its second scan, the first of
+// the luma's AC coefficients, repeated with its Huffman tables until it has
+// this many scans: each repeat decodes cleanly, as a whole pass over the
+// picture, with no more than a warning about the progression.
+void WriteManyScans(const std::string& path, int width, int height, int scans) {
+  WriteJpeg(path, width, height, 3, JpegCoding::Progressive);
+  const std::string whole = ReadFile(path);
+  const std::vector<std::size_t> starts = Segments(whole);
+  std::vector<std::size_t> scanAt;  // indexes into starts
+  for (std::size_t i = 0; i + 1 < starts.size(); ++i)
+    if (static_cast<unsigned char>(whole[starts[i] + 1]) == 0xDA) scanAt.push_back(i);
+  // From just after the first scan up to the end of the second.
+  const std::size_t from = starts[scanAt[0] + 1], to = starts[scanAt[1] + 1];
+  const std::size_t end = starts[starts.size() - 2];  // the end-of-image marker
+  std::string repeated = whole.substr(0, end);
+  for (int has = static_cast<int>(scanAt.size()); has < scans; ++has) repeated += whole.substr(from, to - from);
+  WriteFile(path, repeated + whole.substr(end));
+}
+
+}  // namespace
+
+TEST(ReadJpegPixmap, RefusesMoreScansThanThePicturesSizeAllows) {
+  // At most 500 scans, and fewer the larger the picture: twenty passes over
+  // MaxPixmapBytes in all, so 447 for a picture of 9 MB.
+  const struct {
+    int width, height, scans;
+    bool decodes;
+  } cases[] = {
+      {64, 48, 480, true},
+      {64, 48, 520, false},
+      {2000, 1500, 440, true},
+      {2000, 1500, 460, false},
+  };
+  for (const auto& c : cases) {
+    const std::string name = std::to_string(c.width) + "x" + std::to_string(c.height) + "-" + std::to_string(c.scans) + ".jpg";
+    WriteManyScans(Fixture(name), c.width, c.height, c.scans);
+    EXPECT_EQ(static_cast<bool>(ReadJpegPixmap(Fixture(name))), c.decodes) << name;
+  }
 }
 
 TEST(FitCover, ScalesByTheLargerRatioAndCentres) {
