@@ -7,10 +7,12 @@
 // Usage: bench_game script FILE   writes what each press of the walk appends
 //                                 to the story pane and which buttons follow
 //                                 it, for the peer (bench/peer.cpp) to tell
-//        bench_game serve         presses the walk on command (bench/turns.h)
+//        bench_game serve X,Y     presses the walk on command (bench/turns.h),
+//                                 its window moved to X,Y on the screen
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
+#include <optional>
 #include <string>
 #include <unistd.h>
 #include <vector>
@@ -69,9 +71,10 @@ std::string Buttons() {
 
 std::string Story() { return TextAreaContents(gWindowMgr->storyText); }
 
-void StartOnScreen() {
+// The game asks for a place of its own; a benchmark may want another.
+void StartOnScreen(std::optional<turns::Place> place = std::nullopt) {
   StartGame();
-  turns::AwaitOnScreen(Fl::first_window());
+  turns::AwaitOnScreen(Fl::first_window(), place);
 }
 
 // One state of the window as the peer shows it: the picture, the text the
@@ -141,8 +144,9 @@ int WriteScript(const char* path) {
 
 int main(int argc, char** argv) {
   const std::string mode = argc >= 2 ? argv[1] : "";
-  if (!((mode == "script" && argc == 3) || (mode == "serve" && argc == 2))) {
-    std::fprintf(stderr, "usage: %s script FILE | serve\n", argv[0]);
+  const std::optional<turns::Place> place = mode == "serve" && argc == 3 ? turns::ParsePlace(argv[2]) : std::nullopt;
+  if (!((mode == "script" && argc == 3) || (mode == "serve" && place))) {
+    std::fprintf(stderr, "usage: %s script FILE | serve X,Y\n", argv[0]);
     return 2;
   }
   // Where the game's own executable finds its pictures.
@@ -151,6 +155,6 @@ int main(int argc, char** argv) {
     return 1;
   }
   if (mode == "script") return WriteScript(argv[2]);
-  StartOnScreen();
-  return turns::Serve(TimedPress, Buttons, Story);
+  StartOnScreen(place);
+  return turns::Serve(Fl::first_window(), TimedPress, Buttons, Story);
 }

@@ -8,7 +8,8 @@
 // code is linked: its texts come from a script the game wrote (bench_game
 // script).
 //
-// Usage: bench_peer SCRIPT   presses the walk on command (bench/turns.h)
+// Usage: bench_peer SCRIPT X,Y   presses the walk on command (bench/turns.h),
+//                               its window at X,Y on the screen
 #include <FL/Fl.H>
 #include <FL/Fl_Box.H>
 #include <FL/Fl_Button.H>
@@ -23,6 +24,7 @@
 #include <cstdio>
 #include <fstream>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -135,8 +137,8 @@ class PicturePanel : public Fl_Box {
 
 class Peer {
  public:
-  explicit Peer(const Script& script)
-      : script_(script), window_(800, 600, Title), story_(4, 4, 396, 596) {
+  Peer(const Script& script, turns::Place place)
+      : script_(script), window_(place.x, place.y, 800, 600, Title), story_(4, 4, 396, 596) {
     story_.buffer(&buffer_);
     story_.wrap_mode(Fl_Text_Display::WRAP_AT_BOUNDS, 0);
     story_.textfont(FL_HELVETICA);
@@ -236,20 +238,21 @@ class Peer {
 }  // namespace
 
 int main(int argc, char** argv) {
-  if (argc != 2) {
-    std::fprintf(stderr, "usage: %s SCRIPT\n", argv[0]);
+  const std::optional<turns::Place> place = argc == 3 ? turns::ParsePlace(argv[2]) : std::nullopt;
+  if (!place) {
+    std::fprintf(stderr, "usage: %s SCRIPT X,Y\n", argv[0]);
     return 2;
   }
   const Script script = ReadScript(argv[1]);
   Fl::visual(FL_DOUBLE | FL_RGB);
   Fl::get_system_colors();
   Fl_RGB_Image::RGB_scaling(FL_RGB_SCALING_BILINEAR);
-  Peer peer(script);
-  turns::AwaitOnScreen(peer.window());
+  Peer peer(script, *place);
+  turns::AwaitOnScreen(peer.window(), place);
   if (!peer.Wraps()) {
     std::fprintf(stderr, "the peer's story pane does not wrap\n");
     return 1;
   }
-  return turns::Serve([&] { return peer.TimedPress(); }, [&] { return peer.Buttons(); },
+  return turns::Serve(peer.window(), [&] { return peer.TimedPress(); }, [&] { return peer.Buttons(); },
                       [&] { return peer.Story(); });
 }

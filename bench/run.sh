@@ -9,8 +9,9 @@
 #             is done, against the same press written plainly with the toolkit
 #             (bench/peer.cpp) telling the game's own texts; the two in
 #             processes of their own, taking turns press by press
-#             (bench/turns.cpp): presses 1 to 1,000 of a session at most 0.8x
-#             of the peer's, presses 10,001 to 11,000 at most 0.5x
+#             (bench/turns.cpp), their windows side by side and checked to
+#             be clear of each other: presses 1 to 1,000 of a session at most
+#             0.8x of the peer's, presses 10,001 to 11,000 at most 0.5x
 #   session   those presses 10,001 to 11,000 of the game against presses 1 to
 #             1,000 of a fresh game, interleaved with them; at most 1.2x
 #   memory    the real game's peak resident memory after the whole story,
@@ -28,8 +29,9 @@ if [ -z "${INSIDE_DESKTOP:-}" ]; then
   cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release >/dev/null
   cmake --build "$build" --target OrvakBluffs bench_floor bench_observer bench_game bench_peer bench_turns
   # A black root, so that a window not drawn yet reads as one colour; no reset
-  # when the last client leaves, which would drop connections arriving then.
-  INSIDE_DESKTOP=1 exec xvfb-run -a -s "-screen 0 1280x1024x24 -br -noreset" bash "$0" "$@"
+  # when the last client leaves, which would drop connections arriving then;
+  # wide enough for the three windows of the press benchmark side by side.
+  INSIDE_DESKTOP=1 exec xvfb-run -a -s "-screen 0 2560x1024x24 -br -noreset" bash "$0" "$@"
 fi
 
 source tests/e2e/lib.sh

@@ -3,7 +3,10 @@
 // of its own with its own X connection, forked and started before any toolkit
 // is; they take turns press by press, in an order that rotates, so that the
 // machine's moods fall on all of them alike. Each press is timed inside its
-// program, from the button's callback until the X server is done.
+// program, from the button's callback until the X server is done. Each
+// window has a place of its own, and before each timed stage every window
+// must lie wholly on the screen and clear of the others: a covered window
+// skips the copy to the screen, which would flatter its presses.
 //
 //   1. a fresh game and a fresh peer: presses 1 to FIRST, interleaved
 //   2. the two walk on untimed to press AGE
@@ -101,6 +104,12 @@ class Player {
     if (Read() != answer) Fail(name_ + " did not answer \"" + answer + "\"");
   }
 
+  void ExpectClear() {
+    Send("check");
+    const std::string answer = Read();
+    if (answer != "clear") Fail(name_ + "'s window is not wholly on the screen and clear of the others: " + answer);
+  }
+
   void End() {
     std::fclose(to_);
     std::fclose(from_);
@@ -156,6 +165,10 @@ void Report(const char* what, const char* top, const std::vector<double>& topTim
               PairedRatio(topTimes, bottomTimes), limit, target, ratio <= limit ? "met" : "missed");
 }
 
+// The windows' places, 800 x 600 each, side by side on the 2560 x 1024 screen
+// of bench/run.sh; the gaps hold the window manager's borders and title bars.
+const std::string Places[] = {"20,40", "860,40", "1700,40"};
+
 std::string Contents(const std::string& path) {
   std::ifstream in(path, std::ios::binary);
   std::ostringstream text;
@@ -177,8 +190,10 @@ int main(int argc, char** argv) {
   const std::string script = work + "/script";
   if (RunToEnd({game, "script", script}) != 0) Fail("the game wrote no script of its walk");
 
-  Player oldGame("the game", {game, "serve"});
-  Player oldPeer("the peer", {peer, script});
+  Player oldGame("the game", {game, "serve", Places[0]});
+  Player oldPeer("the peer", {peer, script, Places[1]});
+  oldGame.ExpectClear();
+  oldPeer.ExpectClear();
   std::vector<double> gameFirst, peerFirst, gameAged, peerAged, fresh;
   std::vector<std::string> columns(first);
   for (int i = 0; i < first; ++i) {
@@ -195,7 +210,7 @@ int main(int argc, char** argv) {
     columns[i] = gameButtons;
   }
 
-  Player freshGame("the fresh game", {game, "serve"});
+  Player freshGame("the fresh game", {game, "serve", Places[2]});
   // Both at once: nothing is timed here.
   oldGame.Send("walk " + std::to_string(age - first));
   oldPeer.Send("walk " + std::to_string(age - first));
@@ -203,6 +218,7 @@ int main(int argc, char** argv) {
   oldPeer.Expect("done");
 
   Player* players[] = {&oldGame, &oldPeer, &freshGame};
+  for (Player* player : players) player->ExpectClear();
   std::vector<double>* times[] = {&gameAged, &peerAged, &fresh};
   for (int i = 0; i < first; ++i) {
     std::string buttons[3];
