@@ -36,7 +36,9 @@ enter_the_house unlimited
 [ "$ENTRYWAY" != "$YARD" ] || fail "without a limit, the entryway's picture is not shown"
 [ ! -s "$work/out" ] || fail "without a limit, standard output received: $(cat -A "$work/out")"
 
-enter_the_house 204800
+# The game plays in under 20 MB of address space, and the picture alone
+# needs 183 MB: 100 MB keeps well clear of both.
+enter_the_house 102400
 [ "$ENTRYWAY" = "$YARD" ] || fail "under the limit, the panel does not keep the front yard's picture"
 [ "$(cat "$work/out")" = "$(printf 'Unable to load image.\r\n')" ] ||
   fail "under the limit, standard output received: $(cat -A "$work/out")"
