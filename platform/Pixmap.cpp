@@ -253,8 +253,9 @@ bool CanScale(const Picture& picture, int panelWidth, int panelHeight) {
          (picture.components == 1 || picture.components == 3);
 }
 
-// The general resampler, for a picture and panel that CanScale accepts.
-TPixmap Resample(const Picture& picture, const CoverFit& fit, int panelWidth, int panelHeight) {
+// The general resampler, for a picture and panel that CanScale accepts. Its
+// tables, its row and the result all allocate: none when memory runs out.
+TPixmap Resample(const Picture& picture, const CoverFit& fit, int panelWidth, int panelHeight) try {
   const Taps across = MakeTaps(picture.width, fit.scaledWidth, fit.cropLeft, panelWidth);
   const Taps down = MakeTaps(picture.height, fit.scaledHeight, fit.cropTop, panelHeight);
   const int channels = picture.components;
@@ -287,6 +288,8 @@ TPixmap Resample(const Picture& picture, const CoverFit& fit, int panelWidth, in
       ScaleRow<1>(tall.data(), firstColumn, across, out);
   }
   return result;
+} catch (const std::bad_alloc&) {
+  return nullptr;
 }
 
 }  // namespace
@@ -294,25 +297,18 @@ TPixmap Resample(const Picture& picture, const CoverFit& fit, int panelWidth, in
 TPixmap ScaleToCover(const Picture& picture, int panelWidth, int panelHeight) {
   if (!CanScale(picture, panelWidth, panelHeight)) return nullptr;
   const CoverFit fit = FitCover(picture.width, picture.height, panelWidth, panelHeight);
-  try {
-    if (picture.width != 2 * fit.scaledWidth || picture.height != 2 * fit.scaledHeight)
-      return Resample(picture, fit, panelWidth, panelHeight);
-    auto result = std::make_shared<Picture>(panelWidth, panelHeight, picture.components);
-    if (picture.components == 3)
-      Halve<3>(picture, fit, *result);
-    else
-      Halve<1>(picture, fit, *result);
-    return result;
-  } catch (const std::bad_alloc&) {
-    return nullptr;
-  }
+  if (picture.width != 2 * fit.scaledWidth || picture.height != 2 * fit.scaledHeight)
+    return Resample(picture, fit, panelWidth, panelHeight);
+  TPixmap result = NewPicture(panelWidth, panelHeight, picture.components);
+  if (!result) return nullptr;
+  if (picture.components == 3)
+    Halve<3>(picture, fit, *result);
+  else
+    Halve<1>(picture, fit, *result);
+  return result;
 }
 
 TPixmap ResampleToCover(const Picture& picture, int panelWidth, int panelHeight) {
   if (!CanScale(picture, panelWidth, panelHeight)) return nullptr;
-  try {
-    return Resample(picture, FitCover(picture.width, picture.height, panelWidth, panelHeight), panelWidth, panelHeight);
-  } catch (const std::bad_alloc&) {
-    return nullptr;
-  }
+  return Resample(picture, FitCover(picture.width, picture.height, panelWidth, panelHeight), panelWidth, panelHeight);
 }
