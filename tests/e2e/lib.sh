@@ -22,15 +22,20 @@ fail() {
   exit 1
 }
 
-# Sets GAME to a copy of the executable $1 in a run folder of its own whose
-# pictures of the front yard and the entryway are missing, so that the start
-# and the first press each fail to load one.
-use_run_without_first_pictures() {
+# Sets GAME to a copy of the executable $1 in a copy of its run folder,
+# $work/run, whose pictures the test may change.
+use_run_copy() {
   local real
   real=$(readlink -f "$1")
   cp -r "$(dirname "$real")" "$work/run"
-  rm "$work/run/data/media/img/frontyard.jpg" "$work/run/data/media/img/entryway.jpg"
   GAME="$work/run/$(basename "$real")"
+}
+
+# The same, with the pictures of the front yard and the entryway missing, so
+# that the start and the first press each fail to load one.
+use_run_without_first_pictures() {
+  use_run_copy "$1"
+  rm "$work/run/data/media/img/frontyard.jpg" "$work/run/data/media/img/entryway.jpg"
 }
 
 # Fails, saying $2, unless the story pane and the column of buttons are drawn,

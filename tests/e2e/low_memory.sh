@@ -9,10 +9,8 @@
 source "$(dirname "$0")/lib.sh"
 run_on_own_desktop "$@"
 COLOURS=$(readlink -f "$2")
-real=$(readlink -f "$1")
-cp -r "$(dirname "$real")" "$work/run"
+use_run_copy "$1"
 "$3" "$work/run/data/media/img/entryway.jpg" 8000 8000
-GAME="$work/run/$(basename "$real")"
 
 panel_colours() { "$COLOURS" "$GAME_WINDOW" 404 4 384 264; }
 
